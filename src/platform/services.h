@@ -1,0 +1,63 @@
+#pragma once
+// Files, folders, encryption, clipboard, starting programs and worker threads.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace velmora::platform {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // The whole file; empty bytes when it is missing or cannot be read.
+  virtual Bytes readAll(const std::string& path) = 0;
+  // Creates or replaces the file whole.
+  virtual bool writeAll(const std::string& path, std::string_view bytes) = 0;
+  // Opens for rewriting (created when missing, emptied when present) with writing denied to
+  // others; the file number, or 0 when it cannot be opened.
+  virtual int openForRewrite(const std::string& path) = 0;
+  virtual bool writeText(int fileNumber, std::string_view text) = 0;
+  virtual void close(int fileNumber) = 0;
+  virtual bool exists(const std::string& path) = 0;
+  virtual bool remove(const std::string& path) = 0;
+};
+
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  virtual std::string temporaryFolder() = 0;  // ends with "\"
+  virtual std::string windowsFolder() = 0;    // ends with "\"
+  virtual std::string programFolder() = 0;    // without a trailing "\"
+};
+
+// Authenticated encryption under a password; algorithm 1 or 2. Bytes that fail authentication,
+// or an unknown algorithm, decrypt to empty bytes.
+class Cipher {
+ public:
+  virtual ~Cipher() = default;
+  virtual Bytes encrypt(std::string_view plain, std::string_view password, int algorithm) = 0;
+  virtual Bytes decrypt(std::string_view sealed, std::string_view password, int algorithm) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void setText(const std::string& text) = 0;
+};
+
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // One Windows-form command line; does not wait for the program.
+  virtual bool startProgram(const std::string& commandLine) = 0;
+};
+
+class Threads {
+ public:
+  virtual ~Threads() = default;
+  virtual void startThread(std::function<void()> routine) = 0;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/events.h"
+#include "platform/forms.h"
+#include "platform/window.h"
+
+namespace velmora::platform {
+
+enum class LoadMode {
+  StartWindow,  // the program's start window: closing it ends the message loop
+  Modeless,     // a further window without a parent, not modal
+};
+
+// Message-box flags keep the Win32 meaning: 0 OK and no icon, 16 stop icon, 48 exclamation.
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  // The routine runs exactly once when the program ends, however it ends.
+  virtual void registerExitRoutine(std::function<void()> routine) = 0;
+
+  // Builds the window from its design and raises its Created event before returning.
+  virtual Window& loadWindow(const WindowSpec& spec, EventSink& events, LoadMode mode) = 0;
+
+  // Runs until the start window is closed.
+  virtual int runMessageLoop() = 0;
+
+  // Ends the program at once: the exit routine runs, nothing after the call does.
+  [[noreturn]] virtual void endProgram() = 0;
+
+  // Dispatches every pending window event, then returns.
+  virtual void processPendingEvents() = 0;
+
+  // Pops the menu up over the window at the mouse pointer.
+  virtual void popupMenu(Menu& menu, Window& owner) = 0;
+
+  // Installs the tray icon for the window; with neither an icon nor a tip it removes it.
+  virtual void setTrayIcon(Window& owner, std::string_view icon, const std::string& tip) = 0;
+
+  // Shows a modal message box with no title of the system's own and waits for it.
+  virtual int messageBox(const std::string& text, int flags) = 0;
+};
+
+}  // namespace velmora::platform
