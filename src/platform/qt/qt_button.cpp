@@ -1,0 +1,37 @@
+#include "platform/qt/qt_button.h"
+
+namespace velmora::qt {
+
+QtButton::QtButton(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
+    : QtControl(spec, new QPushButton(fromGbk(spec.caption), parent), host),
+      caption_(spec.caption),
+      tag_(spec.tag) {
+  auto* button = static_cast<QPushButton*>(widget());
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [this] { raise(platform::EventKind::Clicked); });
+}
+
+std::string QtButton::caption() const {
+  std::lock_guard lock(mutex_);
+  return caption_;
+}
+
+void QtButton::setCaption(const std::string& caption) {
+  {
+    std::lock_guard lock(mutex_);
+    caption_ = caption;
+  }
+  apply([text = fromGbk(caption)](QWidget& w) { static_cast<QPushButton&>(w).setText(text); });
+}
+
+std::string QtButton::tag() const {
+  std::lock_guard lock(mutex_);
+  return tag_;
+}
+
+void QtButton::setTag(const std::string& tag) {
+  std::lock_guard lock(mutex_);
+  tag_ = tag;
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,60 @@
+#include "platform/qt/qt_tab_control.h"
+
+#include <QTabBar>
+
+namespace velmora::qt {
+
+QtTabControl::QtTabControl(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
+    : QtControl(spec, new QWidget(parent), host), titles_(spec.items) {
+  bar_ = new QTabBar(widget());
+  bar_->setDrawBase(true);
+  bar_->setExpanding(false);
+  for (const std::string& title : titles_) bar_->addTab(fromGbk(title));
+  bar_->setGeometry(0, 0, spec.place.width, bar_->sizeHint().height());
+  current_ = titles_.empty() ? -1 : 0;
+  bar_->setCurrentIndex(current_);
+  QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int tab) {
+    {
+      std::lock_guard lock(mutex_);
+      current_ = tab;
+    }
+    showTab(tab);
+  });
+}
+
+void QtTabControl::addMember(int tab, TabMember& member) {
+  members_.emplace_back(tab, &member);
+  member.setShownByTab(tab == bar_->currentIndex());
+}
+
+void QtTabControl::showTab(int tab) {
+  for (auto [memberTab, member] : members_) member->setShownByTab(memberTab == tab);
+}
+
+int QtTabControl::current() const {
+  std::lock_guard lock(mutex_);
+  return current_;
+}
+
+void QtTabControl::setCurrent(int tab) {
+  if (tab < 0 || tab >= count()) return;
+  {
+    std::lock_guard lock(mutex_);
+    current_ = tab;
+  }
+  QTabBar* bar = bar_;
+  apply([this, bar, tab](QWidget&) {
+    bar->setCurrentIndex(tab);
+    showTab(tab);
+  });
+}
+
+int QtTabControl::count() const {
+  return static_cast<int>(titles_.size());
+}
+
+std::string QtTabControl::title(int tab) const {
+  return tab >= 0 && tab < count() ? titles_[static_cast<std::size_t>(tab)] : std::string();
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,48 @@
+#include "platform/qt/window_widget.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace velmora::qt {
+
+WindowWidget::WindowWidget(bool framed, std::string_view background)
+    : QWidget(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint) {
+  if (!background.empty()) {
+    background_.loadFromData(reinterpret_cast<const uchar*>(background.data()),
+                             static_cast<uint>(background.size()));
+  }
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  if (onCloseRequested && !onCloseRequested()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (onClosed) onClosed();
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (onGeometryOrShown) onGeometryOrShown();
+}
+
+void WindowWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (onGeometryOrShown) onGeometryOrShown();
+}
+
+void WindowWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (onGeometryOrShown) onGeometryOrShown();
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  if (!background_.isNull()) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), background_);
+  }
+  QWidget::paintEvent(event);
+}
+
+}  // namespace velmora::qt
