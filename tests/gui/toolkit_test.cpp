@@ -255,13 +255,16 @@ TEST_F(ToolkitTest, ControlsAreSafeFromASecondThreadWhileTheUiThreadRuns) {
   worker.join();
   button->setTag(gbk("搜"));
   auto* listWidget = widgetOf<QListWidget>("列表框1");
-  ASSERT_TRUE(waitUntil([&] { return listWidget->count() == kItems; }));
+  auto* buttonWidget = widgetOf<QPushButton>("按钮1");
+  // Every update the worker posted reaches its widget.
+  ASSERT_TRUE(waitUntil([&] {
+    return listWidget->count() == kItems && buttonWidget->text() == QStringLiteral("stop");
+  }));
   EXPECT_EQ(readsThatSawTheirWrite.load(), kItems);
   EXPECT_EQ(list->count(), kItems);
   EXPECT_EQ(listWidget->item(kItems - 1)->text(), QStringLiteral("item2999"));
   EXPECT_EQ(widgetOf<QProgressBar>("进度条1")->value(), kItems);
   EXPECT_EQ(progress->position(), kItems);
-  EXPECT_EQ(widgetOf<QPushButton>("按钮1")->text(), QStringLiteral("stop"));
   EXPECT_EQ(button->tag(), gbk("搜"));
 }
 

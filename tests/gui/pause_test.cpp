@@ -1,0 +1,58 @@
+// The program's pause on the real event dispatcher: handlers run while it waits.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "app/pause.h"
+#include "app/world.h"
+#include "gui_support.h"
+#include "platform/qt/handle_registry.h"
+#include "platform/qt/qt_platform.h"
+
+namespace velmora::guitest {
+namespace {
+
+class NoCipher final : public platform::Cipher {
+ public:
+  platform::Bytes encrypt(std::string_view, std::string_view, int) override { return {}; }
+  platform::Bytes decrypt(std::string_view, std::string_view, int) override { return {}; }
+};
+
+class PauseTest : public ::testing::Test {
+ protected:
+  NoCipher cipher;
+  qt::QtPlatform qtPlatform{QDir::tempPath(), QDir::tempPath(), cipher};
+  app::World world{qtPlatform.platform(), app::EmbeddedData{}};
+  RecordingSink sink;
+};
+
+TEST_F(PauseTest, AButtonClickDuringAPauseRunsItsHandlerBeforeThePauseReturns) {
+  platform::Window& window =
+      qtPlatform.toolkit.loadWindow(sampleWindow(), sink, platform::LoadMode::Modeless);
+  auto* button = qobject_cast<QPushButton*>(
+      qt::HandleRegistry::instance().widget(window.control(gbk("按钮1"))->handle()));
+  ASSERT_NE(button, nullptr);
+  int clicksWhenHandled = -1;
+  sink.handler = [&](platform::Window&, const platform::Event& e) {
+    if (e.kind == platform::EventKind::Clicked) {
+      // A pause inside the handler of an event dispatched by the outer pause.
+      app::Pause(world, 1, 2);
+      clicksWhenHandled = sink.count(platform::EventKind::Clicked);
+    }
+    return 0;
+  };
+  QTimer::singleShot(5, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+  app::Pause(world, 100, 2);
+  EXPECT_EQ(clicksWhenHandled, 1);
+}
+
+TEST_F(PauseTest, ADueTimeNotInTheFutureReturnsAfterTheFirstWait) {
+  for (std::int32_t count : {0, -5}) app::Pause(world, count, 2);
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace velmora::guitest
