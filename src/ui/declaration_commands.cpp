@@ -1,0 +1,73 @@
+#include "ui/declaration_commands.h"
+
+#include <string>
+
+#include "app/pause.h"
+#include "convert/convert.h"
+#include "store/page_renderer.h"
+#include "ui/balloon_report.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr const char* kCopiedReport =
+    "置入结果\r\n\r\n成功置入,在易语言编辑环境中按 Ctrl+V可贴入。请检查是否正确！";
+constexpr const char* kCopyFailedReport = "置入结果\r\n\r\n分析错误，请手工置入";
+constexpr const char* kViewFailedReport = "操作结果\r\n\r\n读取源代码出错!";
+constexpr const char* kViewerMissingOpen = "在";
+constexpr const char* kViewerMissingClose = "目录中未发现notepad.exe，无法运行查看器!";
+constexpr int kStopIcon = 16;
+constexpr int kDoneProgress = 100;
+
+// The declaration of the page now shown, read back from the page file as ShowPage wrote it (marks
+// and all); a missing or unreadable file reads as empty and so gives no declaration.
+std::string ShownDeclaration(app::World& world) {
+  const std::string pageText = world.platform.files.readAll(store::TempPageFilePath(world));
+  return convert::ConvertDeclaration(pageText, world.platform.toolkit);
+}
+
+}  // namespace
+
+void CopyDeclaration(app::World& world) {
+  platform::Button& button2 = *world.main.button2;
+  button2.setDisabled(true);
+  const std::string declaration = ShownDeclaration(world);
+  if (!declaration.empty()) {
+    world.platform.clipboard.setText(declaration);
+    world.main.progress1->setPosition(kDoneProgress);
+    ShowBalloonReport(world, kCopiedReport, ReportAnchor::Button2);
+    button2.setDisabled(false);
+  } else {
+    button2.setDisabled(false);
+    ShowBalloonReport(world, kCopyFailedReport, ReportAnchor::Button2);
+  }
+}
+
+void OnMenuCopyDeclaration(app::World& world) {
+  CopyDeclaration(world);
+}
+
+void ViewDeclaration(app::World& world) {
+  if (!world.platform.files.exists(world.platform.folders.windowsFolder() + kViewerProgramName)) {
+    world.platform.toolkit.messageBox(
+        kViewerMissingOpen + world.platform.folders.windowsFolder() + kViewerMissingClose,
+        kStopIcon);
+    return;
+  }
+  const std::string declaration = ShownDeclaration(world);
+  if (declaration.empty()) {
+    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::Button2);
+    return;
+  }
+  const std::string viewerText = kViewerFileHeader + declaration;
+  world.main.progress1->setPosition(kDoneProgress);
+  world.platform.files.writeAll(world.platform.folders.temporaryFolder() + kViewerFileName,
+                                viewerText);
+  app::Pause(world, 100, 2);
+  // Unquoted on purpose: the program starter finds where the viewer's path ends by itself.
+  world.platform.starter.startProgram(world.platform.folders.windowsFolder() + kViewerProgramName +
+                                      " " + world.platform.folders.temporaryFolder() +
+                                      kViewerFileName);
+}
+
+}  // namespace velmora::ui
