@@ -33,3 +33,20 @@ function(velmora_unit_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()
+
+# velmora_embed(<target> <symbol> <file>): compiles the file's bytes into <target> as
+# `const std::string_view <symbol>` (a qualified name such as velmora::artwork::kSplashPicture,
+# declared extern in a header of the target's own). Regenerated when the file changes.
+set(VELMORA_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_file.cmake)
+function(velmora_embed target symbol file)
+  string(MAKE_C_IDENTIFIER "${symbol}" stem)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${stem}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DSYMBOL=${symbol} -DINPUT=${file} -DOUTPUT=${output}
+            -P ${VELMORA_EMBED_SCRIPT}
+    DEPENDS ${file} ${VELMORA_EMBED_SCRIPT}
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

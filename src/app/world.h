@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,11 @@ struct World {
   MainWindowControls main;
   SplashWindowControls splash;
   std::atomic<bool> searchWorkerRunning{false};
+
+  // The event wiring of each window; it lives as long as the world, so a window never outlives
+  // the routine table it reports to.
+  std::unique_ptr<platform::EventSink> mainWindowEvents;
+  std::unique_ptr<platform::EventSink> splashWindowEvents;
 };
 
 }  // namespace velmora::app

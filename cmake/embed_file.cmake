@@ -1,0 +1,28 @@
+# cmake -DSYMBOL=ns::name -DINPUT=<file> -DOUTPUT=<file.cpp> -P embed_file.cmake
+string(REGEX MATCH "^(.*)::([A-Za-z_][A-Za-z0-9_]*)$" qualified "${SYMBOL}")
+if(qualified)
+  set(namespace "${CMAKE_MATCH_1}")
+  set(name "${CMAKE_MATCH_2}")
+else()
+  set(namespace "")
+  set(name "${SYMBOL}")
+endif()
+file(READ "${INPUT}" hex HEX)
+string(LENGTH "${hex}" digits)
+math(EXPR size "${digits} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+# A line break every 16 bytes keeps the file readable for compilers and people alike.
+string(REGEX REPLACE "(('[^']+',){16})" "\\1\n" bytes "${bytes}")
+set(body "alignas(16) const char kBytes[${size} + 1] = {\n${bytes}'\\0'};\n")
+if(namespace)
+  set(open "namespace ${namespace} {\n")
+  set(close "}  // namespace ${namespace}\n")
+else()
+  set(open "")
+  set(close "")
+endif()
+file(WRITE "${OUTPUT}.tmp"
+  "// Generated from ${INPUT}; do not edit.\n#include <string_view>\n\nnamespace {\n${body}}  // namespace\n\n"
+  "${open}extern const std::string_view ${name};\nconst std::string_view ${name}{kBytes, ${size}};\n${close}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,23 @@
+#include "app/start_program.h"
+
+#include <cstdlib>
+
+#include "app/globals_lifecycle.h"
+#include "app/search_worker_stop.h"
+#include "ui/window_loading.h"
+
+namespace velmora::app {
+
+void StartProgram(World& world) {
+  InitGlobals(world.globals);
+  world.platform.toolkit.registerExitRoutine([&world] {
+    StopSearchWorker(world);
+    ReleaseGlobals(world.globals);
+  });
+  ui::LoadMainWindow(world);
+  world.platform.toolkit.runMessageLoop();
+  world.platform.toolkit.endProgram();
+  std::abort();  // ending the program never comes back
+}
+
+}  // namespace velmora::app

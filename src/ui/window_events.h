@@ -1,0 +1,17 @@
+#pragma once
+// Which routine handles each event of the two windows.
+#include <memory>
+#include <vector>
+
+#include "app/world.h"
+#include "ui/event_routes.h"
+
+namespace velmora::ui {
+
+std::vector<Route> MainWindowRoutes();
+std::vector<Route> SplashWindowRoutes();
+
+std::unique_ptr<platform::EventSink> MakeMainWindowEvents(app::World& world);
+std::unique_ptr<platform::EventSink> MakeSplashWindowEvents(app::World& world);
+
+}  // namespace velmora::ui

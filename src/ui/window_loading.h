@@ -1,0 +1,15 @@
+#pragma once
+// Loading the two windows with their event wiring; the world keeps the wiring and learns the
+// controls before the window's Created event is handled.
+#include "app/world.h"
+#include "platform/window.h"
+
+namespace velmora::ui {
+
+// MainWindow as the start window (hidden until the loading is done).
+platform::Window& LoadMainWindow(app::World& world);
+
+// SplashWindow without a parent and not modal.
+platform::Window& LoadSplashWindow(app::World& world);
+
+}  // namespace velmora::ui
