@@ -1,6 +1,8 @@
 #include "documentation_build.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -300,6 +302,8 @@ std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
       report(p.file, p.name,
              "the declaration converter cannot take the page apart (it shows a message)");
     } else if (text::Contains(declaration, "无法读取")) {
+      if (std::getenv("VELMORA_DOCGEN_DEBUG"))
+        std::fprintf(stderr, "%s\n%s\n", shown.c_str(), declaration.c_str());
       report(p.file, p.name,
              "the declaration converter cannot match every parameter's description (a remark "
              "stays a placeholder)");

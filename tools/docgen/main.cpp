@@ -5,6 +5,8 @@
 //
 // The settings file holds the documentation password and the index cache password (UTF-8), one
 // a line; they travel in a file so that no command line shows them, and nothing here prints them.
+// With VELMORA_DOCGEN_DEBUG set, a page whose declaration does not convert completely is printed
+// (GBK) with the converter's result.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -61,6 +61,13 @@ std::string Row(std::initializer_list<std::string> cells) {
   return out + "   </tr>\r\n";
 }
 
+// A cell of the page's own text ends with a space: when the page's name ends the cell, the mark
+// that the program puts around it is then followed by text, and the converter's tag stripping
+// leaves nothing of the mark behind.
+std::string CellText(const std::string& text) {
+  return Escape(text) + " ";
+}
+
 std::string Link(const std::string& target, const std::string& text) {
   return "<a href=\"" + target + ".htm\">" + Escape(text) + "</a>";
 }
@@ -98,17 +105,17 @@ std::string FunctionPageHtml(const FunctionPage& page, const Picture* picture) {
   out += Row({"声明"});
   out += Row({"<div align=\"left\">" + Declaration(page) + "</div>"});
   out += Row({"说明"});
-  out += Row({Escape(page.description)});
+  out += Row({CellText(page.description)});
   out += Row({"返回值"});
-  out += Row({page.returnValue.empty() ? std::string("无") : Escape(page.returnValue)});
+  out += Row({CellText(page.returnValue.empty() ? std::string("无") : page.returnValue)});
   out += Row({"参数表"});
   out += Row({"参数", "类型及说明"});
   for (const Param& p : page.params) {
-    out += Row({p.name, Escape(p.type + "，" + p.description)});
+    out += Row({CellText(p.name), CellText(p.type + "，" + p.description)});
   }
   if (!page.notes.empty()) {
     out += Row({"注解"});
-    out += Row({Escape(page.notes)});
+    out += Row({CellText(page.notes)});
   }
   out += kTableClose;
   if (picture != nullptr) {
