@@ -1,6 +1,8 @@
 #include "app/main_window_created.h"
 #include "ui/control_binding.h"
+#include "ui/declaration_commands.h"
 #include "ui/forms.h"
+#include "ui/navigation.h"
 #include "ui/window_events.h"
 
 namespace velmora::ui {
@@ -9,6 +11,14 @@ std::vector<Route> MainWindowRoutes() {
   using platform::EventKind;
   return {
       {EventKind::Created, kMainWindowName, Run(app::OnMainWindowCreated)},
+      {EventKind::MenuItemSelected, "复制源代码", Run(OnMenuCopyDeclaration)},
+      {EventKind::MenuItemSelected, "查看源代码", Run(ViewDeclaration)},
+      {EventKind::MenuItemSelected, "回到目录", Run(OnMenuBackToIndex)},
+      {EventKind::MenuItemSelected, "后退", Run(OnMenuBack)},
+      {EventKind::MenuItemSelected, "前进", Run(OnMenuForward)},
+      {EventKind::Clicked, "按钮2", Run(CopyDeclaration)},
+      {EventKind::LinkClicked, "简单超文本框1", RunWithText(OnCategoryLinkClicked)},
+      {EventKind::Navigate, "超文本浏览框1", Run(OnBrowserNavigate)},
   };
 }
 

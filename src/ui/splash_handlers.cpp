@@ -1,11 +1,18 @@
 #include "ui/splash_handlers.h"
 
+#include "store/documentation_loader.h"
+
 namespace velmora::ui {
 
-// TODO(loading): stop 时钟1 and run LoadDocumentation; comes with the documentation loading.
-void OnSplashLoadTimer(app::World& /*world*/) {}
+void OnSplashLoadTimer(app::World& world) {
+  world.splash.timer1->setPeriod(0);
+  store::LoadDocumentation(world);
+}
 
-// TODO(loading): stop 时钟2, show MainWindow, destroy SplashWindow; comes with the loading.
-void OnSplashCloseTimer(app::World& /*world*/) {}
+void OnSplashCloseTimer(app::World& world) {
+  world.splash.timer2->setPeriod(0);
+  world.main.window->setVisible(true);
+  world.splash.window->destroy();
+}
 
 }  // namespace velmora::ui

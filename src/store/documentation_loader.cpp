@@ -1,0 +1,100 @@
+#include "store/documentation_loader.h"
+
+#include <string_view>
+
+#include "app/pause.h"
+#include "store/documentation.h"
+#include "store/index_walk.h"
+#include "store/page_renderer.h"
+#include "text/text.h"
+
+namespace velmora::store {
+namespace {
+
+constexpr int kCacheAlgorithm = 1;
+constexpr std::string_view kTrayTip = "Velmora Quenby软件 Dravo收集";
+constexpr std::string_view kAngleArcPictureName = "AngleArc.gif";
+constexpr std::string_view kCacheDamaged = "正载入[0%]\r\n数据文件被破坏，请重启修复……";
+
+void RejectCache(app::World& world) {
+  auto* label = world.splash.transparentLabel1;
+  label->setCaption(std::string(kCacheDamaged));
+  label->redraw();
+  world.platform.files.remove(IndexCacheFilePath(world));
+  app::Pause(world, 2);
+  world.platform.toolkit.endProgram();
+}
+
+void FillFromCache(app::World& world) {
+  const platform::Bytes sealed = world.platform.files.readAll(IndexCacheFilePath(world));
+  if (sealed.size() != world.data.indexCacheSize) return RejectCache(world);
+  const std::string names =
+      world.platform.cipher.decrypt(sealed, world.data.indexCachePassword, kCacheAlgorithm);
+  const std::vector<std::string> list = text::Split(names, "|");
+  if (static_cast<int>(list.size()) != world.data.indexCacheCount) return RejectCache(world);
+
+  for (int i = 1; i <= static_cast<int>(list.size()); ++i) {
+    const std::string& name = list[static_cast<std::size_t>(i - 1)];
+    world.main.list1->addItem(name);
+    world.splash.transparentLabel1->setCaption("正载入[" + std::to_string(LoadingPercentage(i)) +
+                                               "%]\r\n" + name);
+    if (i % 10 == 9) app::Pause(world, 10, 2);
+  }
+}
+
+}  // namespace
+
+std::string IndexCacheFilePath(app::World& world) {
+  return world.platform.folders.programFolder() + "\\List.Dll";
+}
+
+int LoadingPercentage(int n) {
+  return static_cast<int>(n / 7.42);
+}
+
+std::string ScanIndex(app::World& world) {
+  std::string cacheText;
+  int count = 0;
+  WalkIndexNames(world.globals.documentationText, [&](const std::string& name) {
+    ++count;
+    if (!text::RemoveSpaces(name).empty()) {
+      world.main.list1->addItem(name);
+      cacheText = name + "|" + cacheText;
+      world.splash.transparentLabel1->setCaption(
+          "首次运行，数据正初始化[" + std::to_string(LoadingPercentage(count)) + "%]\r\n" + name);
+    }
+    app::Pause(world, 10, 2);
+  });
+  return cacheText;
+}
+
+void LoadDocumentation(app::World& world) {
+  DecryptDocumentation(world);
+
+  auto* list1 = world.main.list1;
+  list1->setDisabled(true);
+  list1->suspendRedraw();
+
+  auto& files = world.platform.files;
+  const std::string cachePath = IndexCacheFilePath(world);
+  if (files.exists(cachePath)) {
+    FillFromCache(world);
+  } else {
+    const std::string cacheText = ScanIndex(world);
+    files.writeAll(cachePath, world.platform.cipher.encrypt(
+                                  cacheText, world.data.indexCachePassword, kCacheAlgorithm));
+  }
+
+  const std::string picturePath =
+      world.platform.folders.temporaryFolder() + std::string(kAngleArcPictureName);
+  if (!files.exists(picturePath)) files.writeAll(picturePath, world.data.angleArcPicture);
+
+  if (world.splash.window->exists()) world.splash.timer2->setPeriod(1000);
+  world.platform.toolkit.setTrayIcon(*world.main.window, world.main.window->icon(),
+                                     std::string(kTrayTip));
+  list1->setDisabled(false);
+  list1->resumeRedraw();
+  ShowPage(world, "apiindex");
+}
+
+}  // namespace velmora::store
