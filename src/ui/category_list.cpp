@@ -34,7 +34,7 @@ constexpr const char* kCrLf = "\r\n";
 std::string CategoryListHtml() {
   std::string html;
   html +=
-      "<td width=\"100%\"><b><a event=\"apiindex\"><font color=\"red\">［类 "
+      "<td width=\"100%\"><b><a event=\"apiindex\"><font color=\"#FF0000\">［类 "
       "别］</font></a></b></td>";
   html += kCrLf;
   html += "<tr>";

@@ -20,7 +20,9 @@ FakeWindow::FakeWindow(const platform::WindowSpec& spec, platform::EventSink& ev
       mode_(mode),
       handle_(newHandle()),
       alive_(std::make_shared<std::atomic<bool>>(true)),
-      visible_(spec.visibleWhenLoaded) {
+      visible_(spec.visibleWhenLoaded),
+      left_(spec.place.left),
+      top_(spec.place.top) {
   for (const platform::ControlSpec& control : spec_.controls) {
     controls_.push_back(MakeFakeControl(control, newHandle(), alive_));
   }

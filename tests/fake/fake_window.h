@@ -36,8 +36,8 @@ class FakeWindow final : public platform::Window {
   platform::Handle handle() const override { return handle_; }
   bool exists() const override { return alive_->load(); }
   void destroy() override;
-  int left() const override { return spec_.place.left; }
-  int top() const override { return spec_.place.top; }
+  int left() const override { return left_.load(); }
+  int top() const override { return top_.load(); }
   bool visible() const override;
   void setVisible(bool visible) override;
   std::string title() const override { return spec_.title; }
@@ -50,6 +50,11 @@ class FakeWindow final : public platform::Window {
   // The controls in design order.
   std::vector<platform::Control*> controls() const;
   int raise(const platform::Event& event) { return events_.onEvent(*this, event); }
+  // What dragging the window does: its place on the screen changes without the system.
+  void userMoves(int left, int top) {
+    left_ = left;
+    top_ = top;
+  }
 
  private:
   platform::WindowSpec spec_;
@@ -58,6 +63,8 @@ class FakeWindow final : public platform::Window {
   platform::Handle handle_;
   std::shared_ptr<std::atomic<bool>> alive_;
   std::atomic<bool> visible_;
+  std::atomic<int> left_;
+  std::atomic<int> top_;
   std::vector<std::unique_ptr<platform::Control>> controls_;
   std::vector<std::unique_ptr<FakeMenu>> menus_;
 };
