@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "main_window_world.h"
+
 namespace velmora::ui {
 namespace {
 
@@ -76,6 +78,66 @@ TEST(ReportListTest, The32ndNameIsNotListed) {
   const ReportList list = Filled(Names(32));
   EXPECT_EQ(list.text.find("Name32"), std::string::npos);
   EXPECT_TRUE(list.text.ends_with("Name1\r\n" + kMoreNames));
+}
+
+class BalloonReportTest : public ::testing::Test {
+ protected:
+  testing::MainWindowWorld main;
+  std::vector<fake::BalloonPopup> Popups() { return main.balloon().popups(); }
+};
+
+TEST_F(BalloonReportTest, ReportsAppearAtTheBalloonsOwnPointOrAboveButton2) {
+  // MainWindow at 50, 50; 气球提示框1 at 248, 64 and 按钮2 at 232, 504 inside it.
+  ShowBalloonReport(main.world, "搜寻结果\r\n\r\nGetDC");
+  ShowBalloonReport(main.world, "置入结果\r\n\r\n分析错误，请手工置入", ReportAnchor::Button2);
+  const std::vector<fake::BalloonPopup> popups = Popups();
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0].x, 298);
+  EXPECT_EQ(popups[0].y, 114);
+  EXPECT_EQ(popups[0].text, "搜寻结果\r\n\r\nGetDC");
+  EXPECT_EQ(popups[1].x, 302);
+  EXPECT_EQ(popups[1].y, 504);
+  EXPECT_EQ(popups[1].text, "置入结果\r\n\r\n分析错误，请手工置入");
+  for (const fake::BalloonPopup& popup : popups) {
+    EXPECT_EQ(popup.style, -1);
+    EXPECT_FALSE(popup.flag);
+  }
+}
+
+TEST_F(BalloonReportTest, TheNextReportFollowsTheMovedWindow) {
+  ShowBalloonReport(main.world, "搜寻结果\r\n\r\nA");
+  main.window().userMoves(300, 20);
+  ShowBalloonReport(main.world, "搜寻结果\r\n\r\nB");
+  ShowBalloonReport(main.world, "操作结果\r\n\r\n读取源代码出错!", ReportAnchor::Button2);
+  const std::vector<fake::BalloonPopup> popups = Popups();
+  ASSERT_EQ(popups.size(), 3u);
+  EXPECT_EQ(popups[1].x, 548);
+  EXPECT_EQ(popups[1].y, 84);
+  EXPECT_EQ(popups[2].x, 552);
+  EXPECT_EQ(popups[2].y, 474);
+}
+
+TEST_F(BalloonReportTest, ASearchReportOfOneNameShowsTheTitleAnEmptyLineAndTheName) {
+  ShowSearchReport(main.world, "GetWindowText");
+  const std::vector<fake::BalloonPopup> popups = Popups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].text, "搜寻结果\r\n\r\nGetWindowText");
+  EXPECT_EQ(popups[0].x, 298);
+  EXPECT_EQ(popups[0].y, 114);
+}
+
+TEST_F(BalloonReportTest, AnEmptyListIsNotReported) {
+  ShowSearchReport(main.world, ReportList{}.text);
+  EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(BalloonReportTest, AListReportShowsTheNamesUnderTheTitle) {
+  ReportList list;
+  for (const char* name : {"GetDC", "ReleaseDC"}) AddReportName(list, name);
+  ShowSearchReport(main.world, list.text);
+  const std::vector<fake::BalloonPopup> popups = Popups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].text, "搜寻结果\r\n\r\nReleaseDC\r\nGetDC\r\n");
 }
 
 }  // namespace
