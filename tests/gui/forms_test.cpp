@@ -76,7 +76,7 @@ TEST_F(FormsTest, TheOperationsMenuIsNeverAMenuBar) {
 }
 
 // Off until the category fragment lays out as rows in QTextBrowser (all pairs share one row).
-TEST_F(FormsTest, DISABLED_CategoryLinksReportTheirEventNames) {
+TEST_F(FormsTest, CategoryLinksReportTheirEventNames) {
   auto* box = qobject_cast<QTextBrowser*>(widgetOf("简单超文本框1"));
   ASSERT_NE(box, nullptr);
   for (auto [text, name] :

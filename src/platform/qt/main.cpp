@@ -4,6 +4,7 @@
 
 #include "app/start_program.h"
 #include "app/world.h"
+#include "embedded_documentation.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sodium/sodium_cipher.h"
 
@@ -21,7 +22,6 @@ int main(int argc, char** argv) {
 
   velmora::platform::SodiumCipher cipher;
   velmora::qt::QtPlatform platform(temporary.path, QCoreApplication::applicationDirPath(), cipher);
-  velmora::app::EmbeddedData data;  // the embedded documentation is filled in by its build step
-  velmora::app::World world(platform.platform(), std::move(data));
+  velmora::app::World world(platform.platform(), velmora::documentation::EmbeddedDocumentation());
   velmora::app::StartProgram(world);
 }

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_hypertext_box.h"
 
 #include <QRegularExpression>
+
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 namespace velmora::qt {
 
@@ -27,6 +30,55 @@ QString QtHyperTextBox::linkedHtml(const QString& fragment, std::vector<std::str
   return out;
 }
 
+// The box wraps cells onto a new row once a row's widths add up to the whole width, as a form's
+// hypertext box lays out a fragment of cells; QTextBrowser would squeeze them into one row. A cell
+// alone in its row spans the columns, or its width would be taken as the first column's.
+QString QtHyperTextBox::rowBrokenHtml(const QString& fragment) {
+  static const QRegularExpression cellOrRow(
+      QString::fromLatin1(R"re(<(td|tr)\b[^>]*?(?:\swidth\s*=\s*["']?(\d+)%)?[^>]*>)re"),
+      QRegularExpression::CaseInsensitiveOption);
+  struct Cell {
+    QRegularExpressionMatch match;
+    bool breaksRow = false;
+    int row = 0;
+  };
+  std::vector<Cell> cells;
+  std::vector<int> cellsInRow(1, 0);
+  int rowWidth = 0;
+  for (auto it = cellOrRow.globalMatch(fragment); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.captured(1).compare(QStringLiteral("tr"), Qt::CaseInsensitive) == 0) {
+      if (cellsInRow.back() > 0) cellsInRow.push_back(0);
+      rowWidth = 0;
+      continue;
+    }
+    const bool breaksRow = rowWidth >= 100;
+    if (breaksRow) {
+      cellsInRow.push_back(0);
+      rowWidth = 0;
+    }
+    rowWidth += match.captured(2).toInt();
+    ++cellsInRow.back();
+    cells.push_back({match, breaksRow, static_cast<int>(cellsInRow.size()) - 1});
+  }
+  const int columns = *std::max_element(cellsInRow.begin(), cellsInRow.end());
+
+  QString out;
+  qsizetype from = 0;
+  for (const Cell& cell : cells) {
+    out += fragment.mid(from, cell.match.capturedStart() - from);
+    if (cell.breaksRow) out += QStringLiteral("</tr><tr>");
+    if (cellsInRow[static_cast<std::size_t>(cell.row)] == 1 && columns > 1) {
+      out += QStringLiteral("<td colspan=\"") % QString::number(columns) % QStringLiteral("\">");
+    } else {
+      out += cell.match.captured(0);
+    }
+    from = cell.match.capturedEnd();
+  }
+  out += fragment.mid(from);
+  return out;
+}
+
 QtHyperTextBox::QtHyperTextBox(const platform::ControlSpec& spec, QWidget* parent,
                                ControlHost& host)
     : QtControl(spec, new QTextBrowser(parent), host),
@@ -38,7 +90,8 @@ QtHyperTextBox::QtHyperTextBox(const platform::ControlSpec& spec, QWidget* paren
   browser->document()->setDefaultStyleSheet(fromGbk(styleSheet_));
   // The fragment is table cells without their table.
   browser->setHtml(QStringLiteral("<table width=\"100%\">") %
-                   linkedHtml(fromGbk(html_), eventNames_) % QStringLiteral("</table>"));
+                   rowBrokenHtml(linkedHtml(fromGbk(html_), eventNames_)) %
+                   QStringLiteral("</table>"));
   QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [this](const QUrl& url) {
     if (url.scheme() != QStringLiteral("event")) return;
     bool ok = false;

@@ -14,6 +14,7 @@ class QtHyperTextBox final : public QtControl<platform::HyperTextBox> {
   std::string styleSheet() const override { return styleSheet_; }
 
   // The fragment as shown: links rewritten to "event:<n>", n the index into eventNames.
+  static QString rowBrokenHtml(const QString& fragment);
   static QString linkedHtml(const QString& fragment, std::vector<std::string>& eventNames);
 
  private:

@@ -9,6 +9,9 @@ QtTabControl::QtTabControl(const platform::ControlSpec& spec, QWidget* parent, C
   bar_ = new QTabBar(widget());
   bar_->setDrawBase(true);
   bar_->setExpanding(false);
+  // The three titles must fit the tab control's width side by side, as the form shows them.
+  bar_->setUsesScrollButtons(false);
+  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
   for (const std::string& title : titles_) bar_->addTab(fromGbk(title));
   bar_->setGeometry(0, 0, spec.place.width, bar_->sizeHint().height());
   current_ = titles_.empty() ? -1 : 0;

@@ -1,0 +1,172 @@
+#include "store/documentation_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "store/index_walk.h"
+#include "unit/store/loaded_world.h"
+
+namespace velmora::store {
+namespace {
+
+using testing::DocumentationOf;
+using testing::Page;
+
+const std::string kCache = "C:\\Velmora\\List.Dll";
+const std::string kPicture = "C:\\Temp\\AngleArc.gif";
+constexpr std::int64_t kTenMilliseconds = -100000;
+constexpr std::int64_t kTwoSeconds = -20000000;
+
+std::vector<Page> Pages(int functions) {
+  std::vector<Page> pages = {{"apiindex", "<html>index</html>"}, {"ctr_msg1", "<html>cat</html>"}};
+  for (int i = 0; i < functions; ++i) {
+    // Only the letters a..j and the digits 0 and 9: every one of these names is listed.
+    std::string name = "Fn";
+    for (int n = i; n > 0 || name.size() == 2; n /= 10) name += static_cast<char>('a' + n % 10);
+    pages.push_back({name, "<html>" + name + "</html>"});
+  }
+  return pages;
+}
+
+// The program's world for one start: the documentation sealed as the build seals it, and the
+// cache constants that its first-run scan gives.
+struct Start {
+  explicit Start(const std::vector<Page>& pages, testing::LoadedWorld* previous = nullptr) {
+    const std::string text = DocumentationOf(pages);
+    block = fake.encrypt(text, "doc", 2);
+    const IndexScan scan = ScanIndexText(text);
+    app::EmbeddedData data;
+    data.documentationBlock = block;
+    data.documentationBlockLength = block.size();
+    data.documentationPassword = "doc";
+    data.indexCachePassword = "index";
+    data.indexCacheSize = fake.encrypt(scan.cacheText, "index", 1).size();
+    data.indexCacheCount = scan.listed;
+    data.angleArcPicture = "GIF87a";
+    w = std::make_unique<testing::LoadedWorld>(std::move(data));
+    if (previous != nullptr && previous->fake.files.exists(kCache)) {
+      w->fake.files.put(kCache, previous->fake.files.content(kCache));
+    }
+  }
+  std::vector<std::int64_t> pauses() const {
+    std::vector<std::int64_t> due;
+    for (const auto& call : w->fake.win32.calls()) {
+      if (call.function == "SetWaitableTimer") due.push_back(call.args.at(1));
+    }
+    return due;
+  }
+  fake::FakeCipher fake;
+  std::string block;
+  std::unique_ptr<testing::LoadedWorld> w;
+};
+
+TEST(LoadDocumentation, FirstRunScansInPageOrderAndWritesTheCache) {
+  Start start({{"apiindex", "<html>index</html>"},
+               {"ctr_msg1", "<html>cat</html>"},
+               {"Beep", "<html>b</html>"},
+               {"  ", "<html>blank</html>"},
+               {"Get Thing", "<html>spaced</html>"},
+               {"SetPixelV", "<html>v</html>"},
+               {"Polyline16", "<html>skipped: holds 1 and 6</html>"},
+               {"Rect09", "<html>0 and 9 are no category digits</html>"},
+               {"APIINDEX", "<html>case counts in the skip test</html>"}});
+  auto& w = *start.w;
+  LoadDocumentation(w.world);
+
+  EXPECT_EQ(w.list1().items(),
+            (std::vector<std::string>{"Beep", "Get Thing", "SetPixelV", "Rect09", "APIINDEX"}));
+  EXPECT_EQ(w.fake.cipher.decrypt(w.fake.files.content(kCache), "index", 1),
+            "APIINDEX|Rect09|SetPixelV|Get Thing|Beep|");
+  // Seven pages counted (the blank one and the empty last pass among them), each paused for.
+  EXPECT_EQ(start.pauses(), std::vector<std::int64_t>(7, kTenMilliseconds));
+  EXPECT_EQ(w.statusLine().captions().front(), "首次运行，数据正初始化[0%]\r\nBeep");
+  EXPECT_FALSE(w.list1().disabled());
+  EXPECT_FALSE(w.list1().redrawSuspended());
+}
+
+TEST(LoadDocumentation, EndsTheStartUpWithTheCategoryIndexShown) {
+  Start start(Pages(3));
+  auto& w = *start.w;
+  LoadDocumentation(w.world);
+
+  EXPECT_EQ(w.fake.files.content(kPicture), "GIF87a");
+  EXPECT_EQ(w.splash<fake::FakeTimer>("时钟2").period(), 1000);
+  ASSERT_EQ(w.fake.toolkit.trayChanges().size(), 1u);
+  EXPECT_TRUE(w.fake.toolkit.trayChanges()[0].installed);
+  EXPECT_EQ(w.fake.toolkit.trayChanges()[0].tip, "Velmora Quenby软件 Dravo收集");
+  EXPECT_EQ(w.fake.toolkit.trayChanges()[0].iconSize, w.world.main.window->icon().size());
+  EXPECT_EQ(w.tempPage(), "<html>index</html>");
+  EXPECT_EQ(w.world.globals.pageHistory, (std::vector<std::string>{"apiindex", "apiindex"}));
+  EXPECT_EQ(w.world.globals.historyPosition, 2);
+}
+
+TEST(LoadDocumentation, APictureAlreadyThereIsNotWrittenAgain) {
+  Start start(Pages(1));
+  start.w->fake.files.put(kPicture, "ours");
+  start.w->world.splash.window->destroy();  // the user closed the splash window meanwhile
+  LoadDocumentation(start.w->world);
+  EXPECT_EQ(start.w->fake.files.content(kPicture), "ours");
+  EXPECT_EQ(start.w->splash<fake::FakeTimer>("时钟2").periods(), std::vector<int>{});
+}
+
+TEST(LoadDocumentation, TheNextStartFillsFromTheCacheInReverseOrder) {
+  Start first(Pages(30));
+  LoadDocumentation(first.w->world);
+  std::vector<std::string> expected = first.w->list1().items();
+  std::reverse(expected.begin(), expected.end());
+
+  Start second(Pages(30), first.w.get());
+  auto& w = *second.w;
+  LoadDocumentation(w.world);
+  EXPECT_EQ(w.list1().items(), expected);
+  // A pause after names 9, 19 and 29; percentages of 7.42 rounded down.
+  EXPECT_EQ(second.pauses(), std::vector<std::int64_t>(3, kTenMilliseconds));
+  const auto captions = w.statusLine().captions();
+  EXPECT_EQ(captions[6], "正载入[0%]\r\n" + expected[6]);
+  EXPECT_EQ(captions[7], "正载入[1%]\r\n" + expected[7]);
+  EXPECT_EQ(captions[29], "正载入[4%]\r\n" + expected[29]);
+}
+
+TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
+  // A good cache for these pages is "Fnc|Fnb|Fna|": twelve bytes, three names.
+  fake::FakeCipher cipher;
+  const auto sealed = [&](const char* names) { return cipher.encrypt(names, "index", 1); };
+  std::string tampered = sealed("Fnc|Fnb|Fna|");
+  tampered.back() ^= 1;
+  const struct Case {
+    const char* what;
+    std::string cache;
+  } cases[] = {
+      {"right size, one name short", sealed("Fncc|Fnbbbb|")},
+      {"right size, one name more", sealed("Fn|Fb|Fa|Fd|")},
+      {"wrong size", sealed("Fnc|Fnb|Fna|") + "x"},
+      {"unreadable", ""},
+      {"failing authentication", tampered},
+  };
+  for (const Case& c : cases) {
+    Start start(Pages(3));
+    auto& w = *start.w;
+    w.fake.files.put(kCache, c.cache);
+
+    EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded) << c.what;
+    EXPECT_EQ(w.statusLine().caption(), "正载入[0%]\r\n数据文件被破坏，请重启修复……") << c.what;
+    EXPECT_EQ(w.statusLine().redrawCount(), 1) << c.what;
+    EXPECT_FALSE(w.fake.files.exists(kCache)) << c.what;
+    EXPECT_EQ(start.pauses(), std::vector<std::int64_t>{kTwoSeconds}) << c.what;
+    EXPECT_TRUE(w.list1().items().empty()) << c.what;
+  }
+}
+
+TEST(LoadDocumentation, ADamagedBlockEndsBeforeTheIndexIsTouched) {
+  Start start(Pages(1));
+  auto& w = *start.w;
+  start.block.push_back('x');
+  w.world.data.documentationBlock = start.block;
+  EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded);
+  EXPECT_FALSE(w.list1().disabled());
+  EXPECT_TRUE(w.fake.files.writes().empty());
+}
+
+}  // namespace
+}  // namespace velmora::store
