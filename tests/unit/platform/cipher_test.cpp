@@ -19,7 +19,9 @@ TEST_P(CipherTest, RoundTripGivesBackTheBytes) {
   const int algorithm = GetParam();
   for (const std::string& plain : {kPlain, std::string(), std::string("\0\xff\x01", 3)}) {
     const Bytes sealed = cipher.encrypt(plain, kPassword, algorithm);
-    if (plain.size() > 3) EXPECT_EQ(sealed.find(plain), std::string::npos);
+    if (plain.size() > 3) {
+      EXPECT_EQ(sealed.find(plain), std::string::npos);
+    }
     EXPECT_EQ(cipher.decrypt(sealed, kPassword, algorithm), plain);
   }
 }
