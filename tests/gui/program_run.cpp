@@ -1,0 +1,116 @@
+#include "program_run.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWebEngineView>
+
+#include "app/globals_lifecycle.h"
+#include "embedded_documentation.h"
+#include "gui_support.h"
+#include "platform/qt/qt_menu.h"
+#include "ui/window_loading.h"
+
+namespace velmora::guitest {
+
+ProgramRun::ProgramRun(const QString& temporaryFolder, const QString& programFolder)
+    : platform_(std::make_unique<qt::QtPlatform>(temporaryFolder, programFolder, cipher_)),
+      world_(std::make_unique<app::World>(platform_->platform(),
+                                          documentation::EmbeddedDocumentation())) {}
+
+ProgramRun::~ProgramRun() {
+  if (world_->splash.window != nullptr && world_->splash.window->exists()) {
+    world_->splash.window->destroy();
+  }
+  if (world_->main.window != nullptr) world_->main.window->destroy();
+  world_.reset();
+  platform_.reset();
+}
+
+void ProgramRun::start() {
+  app::InitGlobals(world_->globals);
+  ui::LoadMainWindow(*world_);
+}
+
+bool ProgramRun::waitUntilLoaded(int deadlineMs) {
+  return waitUntil([this] { return world_->globals.pageHistory.size() >= 2; }, deadlineMs);
+}
+
+bool ProgramRun::waitUntilShown(int deadlineMs) {
+  return waitUntil(
+      [this] { return world_->main.window != nullptr && world_->main.window->visible(); },
+      deadlineMs);
+}
+
+qt::QtBrowser& ProgramRun::browser() {
+  return static_cast<qt::QtBrowser&>(*world_->main.browser1);
+}
+
+QWidget* ProgramRun::pageInput() {
+  return browser().front().view()->focusProxy();
+}
+
+namespace {
+// What an asynchronous answer of the page left behind; shared with the callback, which may come
+// after the wait for it has given up.
+template <class T>
+struct Answer {
+  T value;
+  bool done = false;
+};
+}  // namespace
+
+QString ProgramRun::shownText() {
+  auto answer = std::make_shared<Answer<QString>>();
+  browser().front().page()->toPlainText([answer](const QString& text) {
+    answer->value = text;
+    answer->done = true;
+  });
+  return waitUntil([answer] { return answer->done; }) ? answer->value : QString();
+}
+
+bool ProgramRun::waitUntilShowing(const QString& text, int deadlineMs) {
+  // One request at a time; each answer that lacks the text asks again.
+  auto answer = std::make_shared<Answer<QString>>();
+  auto pending = std::make_shared<bool>(false);
+  QWebEnginePage* page = browser().front().page();
+  return waitUntil(
+      [&] {
+        if (answer->done && answer->value.contains(text)) return true;
+        if (!*pending) {
+          *pending = true;
+          page->toPlainText([answer, pending](const QString& shown) {
+            answer->value = shown;
+            answer->done = true;
+            *pending = false;
+          });
+        }
+        return false;
+      },
+      deadlineMs);
+}
+
+QVariant ProgramRun::runScript(const QString& script) {
+  auto answer = std::make_shared<Answer<QVariant>>();
+  browser().front().page()->runJavaScript(script, [answer](const QVariant& value) {
+    answer->value = value;
+    answer->done = true;
+  });
+  return waitUntil([answer] { return answer->done; }) ? answer->value : QVariant();
+}
+
+std::vector<std::string> ProgramRun::indexNames() const {
+  std::vector<std::string> names;
+  const platform::ListBox& list = *world_->main.list1;
+  for (int i = 0; i < list.count(); ++i) names.push_back(list.itemText(i));
+  return names;
+}
+
+QAction* ProgramRun::menuAction(const QString& caption) {
+  auto* menu = static_cast<qt::QtMenu*>(world_->main.menu);
+  for (QAction* action : menu->menu()->actions()) {
+    if (action->text() == caption) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace velmora::guitest

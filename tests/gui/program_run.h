@@ -1,0 +1,59 @@
+#pragma once
+// The whole program in this process on the Qt layer, with the embedded documentation, over the
+// temporary and program folders the test gives it: the start routine without its message loop,
+// so that the test's waits run the events instead.
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/world.h"
+#include "platform/qt/qt_browser.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/sodium/sodium_cipher.h"
+
+class QAction;
+class QWidget;
+
+namespace velmora::guitest {
+
+inline constexpr int kStartDeadlineMs = 60000;
+
+class ProgramRun {
+ public:
+  ProgramRun(const QString& temporaryFolder, const QString& programFolder);
+  ~ProgramRun();  // destroys whichever of the two windows is still there
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+
+  // The globals as the program starts, then MainWindow, which goes on to the splash and loading.
+  void start();
+  // The loading has ended: the end of it records the first page shown.
+  bool waitUntilLoaded(int deadlineMs = kStartDeadlineMs);
+  // 时钟2 has handed over to MainWindow.
+  bool waitUntilShown(int deadlineMs = kStartDeadlineMs);
+
+  app::World& world() { return *world_; }
+  platform::Cipher& cipher() { return cipher_; }
+  qt::QtBrowser& browser();
+  // The widget that receives the page's mouse input.
+  QWidget* pageInput();
+
+  // The page's text as the browser shows it now; empty when it gives none in time.
+  QString shownText();
+  // Waits until the page the browser shows has `text` in it.
+  bool waitUntilShowing(const QString& text, int deadlineMs = kStartDeadlineMs);
+  // Runs a script in the shown page and gives its result; invalid when it gives none in time.
+  QVariant runScript(const QString& script);
+
+  std::vector<std::string> indexNames() const;  // 列表框1's items, top to bottom
+  QAction* menuAction(const QString& caption);  // an item of the menu 操作
+
+ private:
+  platform::SodiumCipher cipher_;
+  std::unique_ptr<qt::QtPlatform> platform_;
+  std::unique_ptr<app::World> world_;
+};
+
+}  // namespace velmora::guitest
