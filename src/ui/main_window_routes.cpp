@@ -1,8 +1,10 @@
 #include "app/main_window_created.h"
+#include "ui/browser_menu.h"
 #include "ui/control_binding.h"
 #include "ui/declaration_commands.h"
 #include "ui/forms.h"
 #include "ui/navigation.h"
+#include "ui/tray_and_exit.h"
 #include "ui/window_events.h"
 
 namespace velmora::ui {
@@ -19,6 +21,17 @@ std::vector<Route> MainWindowRoutes() {
       {EventKind::Clicked, "按钮2", Run(CopyDeclaration)},
       {EventKind::LinkClicked, "简单超文本框1", RunWithText(OnCategoryLinkClicked)},
       {EventKind::Navigate, "超文本浏览框1", Run(OnBrowserNavigate)},
+      {EventKind::PageLoaded, "超文本浏览框1", Run(InstallBrowserMenuHook)},
+      {EventKind::MenuItemSelected, "隐藏", Run(OnMenuHide)},
+      {EventKind::MenuItemSelected, "退出", Run(OnMenuExit)},
+      {EventKind::Clicked, "按钮3", Run(OnExitButton)},
+      {EventKind::Clicked, "按钮4", Run(OnHideButton)},
+      {EventKind::TrayEvent, kMainWindowName,
+       [](app::World& world, const platform::Event& event) {
+         OnTrayEvent(world, event.arg1);
+         return 0;
+       }},
+      {EventKind::CloseRequested, kMainWindowName, Answer(OnMainWindowClosing)},
   };
 }
 
