@@ -1,6 +1,8 @@
 #pragma once
-// The loaded windows with an index of the test's own names, and handles on the controls that the
-// filter and the searches use.
+// Both windows loaded from their forms on the in-memory platform, an index of the test's own names,
+// and handles on the controls that the filter and the searches use. Workers start on real threads
+// unless the test holds them, to run one later on a thread of its choosing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,52 @@
 namespace velmora::search::testing {
 
 using velmora::testing::DocumentationOf;
-using velmora::testing::LoadedWorld;
 using velmora::testing::Page;
 using Names = std::vector<std::string>;
 
-struct SearchWorld : LoadedWorld {
+// Real threads through the fake, or, while `hold` is set, routines kept until runHeld().
+class HoldingThreads final : public platform::Threads {
+ public:
+  explicit HoldingThreads(fake::FakeThreads& real) : real_(real) {}
+  void startThread(std::function<void()> routine) override {
+    ++started;
+    if (hold) {
+      held_.push_back(std::move(routine));
+    } else {
+      real_.startThread(std::move(routine));
+    }
+  }
+  void joinAll() override { real_.joinAll(); }
+  // Runs the routines held so far, oldest first, on the calling thread.
+  void runHeld() {
+    std::vector<std::function<void()>> routines;
+    routines.swap(held_);
+    for (auto& routine : routines) routine();
+  }
+  int heldCount() const { return static_cast<int>(held_.size()); }
+
+  bool hold = false;
+  int started = 0;
+
+ private:
+  fake::FakeThreads& real_;
+  std::vector<std::function<void()>> held_;
+};
+
+struct SearchWorld {
+  SearchWorld() {
+    platform::Window& mainWindow =
+        fake.toolkit.loadWindow(ui::MainWindowSpec(), sink, platform::LoadMode::StartWindow);
+    ui::BindMainWindowControls(world, mainWindow);
+    platform::Window& splash =
+        fake.toolkit.loadWindow(ui::SplashWindowSpec(), sink, platform::LoadMode::Modeless);
+    ui::BindSplashWindowControls(world, splash);
+    world.globals.pageHistory = {"apiindex"};
+    world.globals.historyPosition = 1;
+  }
+  // No worker may outlive the world it reads.
+  ~SearchWorld() { fake.threads.joinAll(); }
+
   // The index lists `names`; the documentation holds `pages`.
   void load(const Names& names, const std::vector<Page>& pages = {}) {
     for (const std::string& name : names) list1().addItem(name);
@@ -26,12 +69,19 @@ struct SearchWorld : LoadedWorld {
     load(names, pages);
   }
 
+  template <class T>
+  T& main(const std::string& name) {
+    return *fake.toolkit.control<T>(ui::kMainWindowName, name);
+  }
+  fake::FakeListBox& list1() { return main<fake::FakeListBox>("列表框1"); }
+  fake::FakeListBox& list2() { return main<fake::FakeListBox>("列表框2"); }
+  fake::FakeProgressBar& progress() { return main<fake::FakeProgressBar>("进度条1"); }
   fake::FakeEditBox& edit1() { return main<fake::FakeEditBox>("编辑框1"); }
   fake::FakeEditBox& edit2() { return main<fake::FakeEditBox>("编辑框2"); }
   fake::FakeButton& button1() { return main<fake::FakeButton>("按钮1"); }
   fake::FakeComboBox& combo1() { return main<fake::FakeComboBox>("组合框1"); }
-  fake::FakeListBox& list2() { return main<fake::FakeListBox>("列表框2"); }
   fake::FakeBalloonTip& balloon() { return main<fake::FakeBalloonTip>("气球提示框1"); }
+  std::string tempPage() { return fake.files.content("C:\\Temp\\Tem.htm"); }
 
   Names selected() {
     Names names;
@@ -46,11 +96,19 @@ struct SearchWorld : LoadedWorld {
     for (const fake::BalloonPopup& popup : balloon().popups()) texts.push_back(popup.text);
     return texts;
   }
+
+  fake::FakePlatform fake;
+  HoldingThreads threads{fake.threads};
+  platform::Platform worldPlatform{fake.toolkit, fake.win32,     fake.files,   fake.folders,
+                                   fake.cipher,  fake.clipboard, fake.starter, threads};
+  velmora::testing::SilentSink sink;
+  app::World world{worldPlatform, {}};
 };
 
-// The report that lists `newestFirst` as a ReportList shows them.
-inline std::string ReportOf(const Names& newestFirst, bool more = false) {
-  std::string text = "搜寻结果\r\n\r\n";
+// The report that lists `newestFirst` as a report list shows them, after `lead` when given.
+inline std::string ReportOf(const Names& newestFirst, bool more = false,
+                            const std::string& lead = "") {
+  std::string text = "搜寻结果\r\n\r\n" + lead;
   for (const std::string& name : newestFirst) text += name + "\r\n";
   if (more) text += "\r\n…………";
   return text;

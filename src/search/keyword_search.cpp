@@ -1,0 +1,59 @@
+#include "search/keyword_search.h"
+
+#include <string>
+
+#include "search/description_search.h"
+#include "search/occurrence_search.h"
+#include "search/search_button.h"
+#include "store/page_renderer.h"
+#include "text/text.h"
+
+namespace velmora::search {
+namespace {
+
+constexpr std::int32_t kEnterKey = 13;
+
+void StartDescriptionWorker(app::World& world) {
+  // Marked before the start, so that a worker which ends at once never finds its end overwritten.
+  world.searchWorkerRunning.store(true);
+  world.platform.threads.startThread([&world] { SearchThreadEntry(world); });
+}
+
+}  // namespace
+
+void StartSearch(app::World& world) {
+  auto& main = world.main;
+  if (text::RemoveSpaces(main.edit2->text()).empty()) return;
+  // A stop was asked for and the worker has not ended yet: one worker at a time.
+  if (world.searchWorkerRunning.load() && SearchButtonIdle(world)) return;
+
+  world.globals.searchKeyword = main.edit2->text();
+  main.edit2->setDisabled(true);
+  if (SearchButtonIdle(world)) {
+    SetSearchButton(world, kSearchRunning);
+    if (main.combo1->current() == kOccurrenceMode) {
+      FindNextOccurrence(world);
+    } else {
+      StartDescriptionWorker(world);
+    }
+  } else {
+    SetSearchButton(world, kSearchIdle);
+  }
+  main.progress1->setPosition(0);
+}
+
+void OnKeywordKeyPressed(app::World& world, std::int32_t key) {
+  if (key == kEnterKey) StartSearch(world);
+}
+
+void OnResultItemSelected(app::World& world) {
+  platform::ListBox& results = *world.main.list2;
+  const std::string name = results.itemText(results.selectedIndex());
+  store::ShowPage(world, name, false, true);
+}
+
+void SearchThreadEntry(app::World& world) {
+  SearchDescriptions(world);
+}
+
+}  // namespace velmora::search
