@@ -1,4 +1,6 @@
 #include "app/main_window_created.h"
+#include "search/keyword_search.h"
+#include "search/quick_filter.h"
 #include "ui/browser_menu.h"
 #include "ui/control_binding.h"
 #include "ui/declaration_commands.h"
@@ -32,6 +34,16 @@ std::vector<Route> MainWindowRoutes() {
          return 0;
        }},
       {EventKind::CloseRequested, kMainWindowName, Answer(OnMainWindowClosing)},
+      {EventKind::ItemSelected, "列表框1", Run(search::OnIndexItemSelected)},
+      {EventKind::TextChanged, "编辑框1", Run(search::OnFilterTextChanged)},
+      {EventKind::KeyPressed, "编辑框1", RunWithKey(search::FindNextInIndex)},
+      {EventKind::Clicked, "按钮1", Run(search::StartSearch)},
+      {EventKind::KeyPressed, "编辑框2",
+       [](app::World& world, const platform::Event& event) {
+         search::OnKeywordKeyPressed(world, event.arg1);
+         return 0;
+       }},
+      {EventKind::ItemSelected, "列表框2", Run(search::OnResultItemSelected)},
   };
 }
 
