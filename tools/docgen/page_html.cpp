@@ -54,10 +54,12 @@ std::string Heading(const std::string& title) {
   return "<p><b>" + Escape(title) + "</b></p>\r\n";
 }
 
-// One table row with one cell per text, each tag on its own line as the converter expects.
+// One table row with one cell per text, each tag on its own line as the converter expects. A
+// lone cell spans the table's two columns, so headings and texts use the page's whole width.
 std::string Row(std::initializer_list<std::string> cells) {
   std::string out = "   <tr>\r\n";
-  for (const std::string& cell : cells) out += "     <td>" + cell + "</td>\r\n";
+  const char* open = cells.size() == 1 ? "     <td colspan=\"2\">" : "     <td>";
+  for (const std::string& cell : cells) out += open + cell + "</td>\r\n";
   return out + "   </tr>\r\n";
 }
 
