@@ -23,7 +23,7 @@ class Toolkit {
   virtual void registerExitRoutine(std::function<void()> routine) = 0;
 
   // Builds the window from its design and raises its Created event before returning.
-  virtual Window& loadWindow(const WindowSpec& spec, EventSink& events, LoadMode mode) = 0;
+  virtual Window& loadWindow(const WindowSpec& design, EventSink& events, LoadMode mode) = 0;
 
   // Runs until the start window is closed.
   virtual int runMessageLoop() = 0;

@@ -14,26 +14,26 @@ constexpr int kEnglishIndexTab = 1;
 constexpr int kSearchTab = 2;
 
 ControlSpec Control(ControlKind kind, const char* name, platform::Rect place, int tab = -1) {
-  ControlSpec spec;
-  spec.kind = kind;
-  spec.name = name;
-  spec.place = place;
-  spec.tab = tab;
-  return spec;
+  ControlSpec design;
+  design.kind = kind;
+  design.name = name;
+  design.place = place;
+  design.tab = tab;
+  return design;
 }
 
 ControlSpec Captioned(ControlKind kind, const char* name, platform::Rect place, const char* caption,
                       int tab = -1) {
-  ControlSpec spec = Control(kind, name, place, tab);
-  spec.caption = caption;
-  return spec;
+  ControlSpec design = Control(kind, name, place, tab);
+  design.caption = caption;
+  return design;
 }
 
 ControlSpec PageList(const char* name, platform::Rect place) {
-  ControlSpec spec = Control(ControlKind::ListBox, name, place);
-  spec.handPointer = true;
-  spec.multiSelect = true;  // the quick filter selects every match
-  return spec;
+  ControlSpec design = Control(ControlKind::ListBox, name, place);
+  design.handPointer = true;
+  design.multiSelect = true;  // the quick filter selects every match
+  return design;
 }
 
 std::vector<ControlSpec> WindowControls() {
@@ -113,18 +113,18 @@ platform::MenuSpec OperationsMenu() {
 }  // namespace
 
 platform::WindowSpec MainWindowSpec() {
-  platform::WindowSpec spec;
-  spec.name = kMainWindowName;
-  spec.place = {50, 50, 770, 595};
-  spec.title = "VelmoraVer2.0 Quenby软件收集 velmora-project@users.noreply.example";
-  spec.visibleWhenLoaded = false;  // the splash window shows it when the loading is done
-  spec.icon = artwork::kWindowIcon;
-  spec.controls = WindowControls();
+  platform::WindowSpec design;
+  design.name = kMainWindowName;
+  design.place = {50, 50, 770, 595};
+  design.title = "VelmoraVer2.0 Quenby软件收集 velmora-project@users.noreply.example";
+  design.visibleWhenLoaded = false;  // the splash window shows it when the loading is done
+  design.icon = artwork::kWindowIcon;
+  design.controls = WindowControls();
   for (auto* tab : {ChineseIndexTab, EnglishIndexTab, SearchTab}) {
-    for (ControlSpec& control : tab()) spec.controls.push_back(std::move(control));
+    for (ControlSpec& control : tab()) design.controls.push_back(std::move(control));
   }
-  spec.menus = {OperationsMenu()};
-  return spec;
+  design.menus = {OperationsMenu()};
+  return design;
 }
 
 }  // namespace velmora::ui

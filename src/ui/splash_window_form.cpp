@@ -17,11 +17,11 @@ platform::ControlSpec SplashTimer(const char* name, platform::Rect place, int pe
 }  // namespace
 
 platform::WindowSpec SplashWindowSpec() {
-  platform::WindowSpec spec;
-  spec.name = kSplashWindowName;
-  spec.place = {50, 50, 512, 384};
-  spec.visibleWhenLoaded = true;
-  spec.background = artwork::kSplashPicture;
+  platform::WindowSpec design;
+  design.name = kSplashWindowName;
+  design.place = {50, 50, 512, 384};
+  design.visibleWhenLoaded = true;
+  design.background = artwork::kSplashPicture;
 
   // The status line: the loading writes its caption over the picture.
   platform::ControlSpec status;
@@ -29,12 +29,12 @@ platform::WindowSpec SplashWindowSpec() {
   status.name = "透明标签1";
   status.place = {140, 250, 226, 28};
   status.picture = artwork::kStatusLinePicture;
-  spec.controls.push_back(status);
+  design.controls.push_back(status);
 
   // 时钟1 starts the loading; the loading starts 时钟2, which closes the splash window.
-  spec.controls.push_back(SplashTimer("时钟1", {416, 112, 32, 32}, 300));
-  spec.controls.push_back(SplashTimer("时钟2", {432, 160, 24, 24}, 0));
-  return spec;
+  design.controls.push_back(SplashTimer("时钟1", {416, 112, 32, 32}, 300));
+  design.controls.push_back(SplashTimer("时钟2", {432, 160, 24, 24}, 0));
+  return design;
 }
 
 }  // namespace velmora::ui

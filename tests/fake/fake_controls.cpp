@@ -2,8 +2,8 @@
 
 namespace velmora::fake {
 
-FakeButton::FakeButton(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)), caption_(spec.caption), tag_(spec.tag) {}
+FakeButton::FakeButton(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+    : FakeControl(design, handle, std::move(alive)), caption_(design.caption), tag_(design.tag) {}
 std::string FakeButton::caption() const {
   std::lock_guard lock(mutex_);
   return caption_;
@@ -21,8 +21,8 @@ void FakeButton::setTag(const std::string& tag) {
   if (alive()) tag_ = tag;
 }
 
-FakeEditBox::FakeEditBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)), text_(spec.caption) {}
+FakeEditBox::FakeEditBox(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+    : FakeControl(design, handle, std::move(alive)), text_(design.caption) {}
 std::string FakeEditBox::text() const {
   std::lock_guard lock(mutex_);
   return text_;
@@ -32,8 +32,8 @@ void FakeEditBox::setText(const std::string& text) {
   if (alive()) text_ = text;
 }
 
-FakeLabel::FakeLabel(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)), caption_(spec.caption) {}
+FakeLabel::FakeLabel(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+    : FakeControl(design, handle, std::move(alive)), caption_(design.caption) {}
 std::string FakeLabel::caption() const {
   std::lock_guard lock(mutex_);
   return caption_;
@@ -49,10 +49,10 @@ std::vector<std::string> FakeLabel::captions() const {
   return captions_;
 }
 
-FakeListBox::FakeListBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)),
-      items_(spec.items),
-      selected_(spec.items.size()) {}
+FakeListBox::FakeListBox(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+    : FakeControl(design, handle, std::move(alive)),
+      items_(design.items),
+      selected_(design.items.size()) {}
 void FakeListBox::clear() {
   std::lock_guard lock(mutex_);
   if (!alive()) return;
@@ -120,8 +120,9 @@ bool FakeListBox::redrawSuspended() const {
   return redrawSuspended_;
 }
 
-FakeComboBox::FakeComboBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)) {}
+FakeComboBox::FakeComboBox(const platform::ControlSpec& design, platform::Handle handle,
+                           Alive alive)
+    : FakeControl(design, handle, std::move(alive)) {}
 int FakeComboBox::current() const {
   std::lock_guard lock(mutex_);
   return current_;
@@ -131,16 +132,16 @@ void FakeComboBox::setCurrent(int index) {
   if (alive()) current_ = (index >= 0 && index < count()) ? index : -1;
 }
 int FakeComboBox::count() const {
-  return static_cast<int>(spec().items.size());
+  return static_cast<int>(design().items.size());
 }
 std::string FakeComboBox::itemText(int index) const {
-  return (index >= 0 && index < count()) ? spec().items[static_cast<std::size_t>(index)]
+  return (index >= 0 && index < count()) ? design().items[static_cast<std::size_t>(index)]
                                          : std::string();
 }
 
-FakeProgressBar::FakeProgressBar(const platform::ControlSpec& spec, platform::Handle handle,
+FakeProgressBar::FakeProgressBar(const platform::ControlSpec& design, platform::Handle handle,
                                  Alive alive)
-    : FakeControl(spec, handle, std::move(alive)) {}
+    : FakeControl(design, handle, std::move(alive)) {}
 int FakeProgressBar::maximum() const {
   std::lock_guard lock(mutex_);
   return maximum_;
@@ -164,9 +165,9 @@ std::vector<int> FakeProgressBar::positions() const {
   return positions_;
 }
 
-FakeTabControl::FakeTabControl(const platform::ControlSpec& spec, platform::Handle handle,
+FakeTabControl::FakeTabControl(const platform::ControlSpec& design, platform::Handle handle,
                                Alive alive)
-    : FakeControl(spec, handle, std::move(alive)) {}
+    : FakeControl(design, handle, std::move(alive)) {}
 int FakeTabControl::current() const {
   std::lock_guard lock(mutex_);
   return current_;
@@ -176,14 +177,15 @@ void FakeTabControl::setCurrent(int tab) {
   if (alive() && tab >= 0 && tab < count()) current_ = tab;
 }
 int FakeTabControl::count() const {
-  return static_cast<int>(spec().items.size());
+  return static_cast<int>(design().items.size());
 }
 std::string FakeTabControl::title(int tab) const {
-  return (tab >= 0 && tab < count()) ? spec().items[static_cast<std::size_t>(tab)] : std::string();
+  return (tab >= 0 && tab < count()) ? design().items[static_cast<std::size_t>(tab)]
+                                     : std::string();
 }
 
-FakeTimer::FakeTimer(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-    : FakeControl(spec, handle, std::move(alive)), period_(spec.period) {}
+FakeTimer::FakeTimer(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+    : FakeControl(design, handle, std::move(alive)), period_(design.period) {}
 int FakeTimer::period() const {
   std::lock_guard lock(mutex_);
   return period_;
@@ -235,32 +237,32 @@ void FakeBrowser::userNavigates(const std::string& address) {
   address_ = address;
 }
 
-std::unique_ptr<platform::Control> MakeFakeControl(const platform::ControlSpec& spec,
+std::unique_ptr<platform::Control> MakeFakeControl(const platform::ControlSpec& design,
                                                    platform::Handle handle, Alive alive) {
   using platform::ControlKind;
-  switch (spec.kind) {
+  switch (design.kind) {
     case ControlKind::Button:
-      return std::make_unique<FakeButton>(spec, handle, std::move(alive));
+      return std::make_unique<FakeButton>(design, handle, std::move(alive));
     case ControlKind::EditBox:
-      return std::make_unique<FakeEditBox>(spec, handle, std::move(alive));
+      return std::make_unique<FakeEditBox>(design, handle, std::move(alive));
     case ControlKind::ListBox:
-      return std::make_unique<FakeListBox>(spec, handle, std::move(alive));
+      return std::make_unique<FakeListBox>(design, handle, std::move(alive));
     case ControlKind::ComboBox:
-      return std::make_unique<FakeComboBox>(spec, handle, std::move(alive));
+      return std::make_unique<FakeComboBox>(design, handle, std::move(alive));
     case ControlKind::Label:
-      return std::make_unique<FakeLabel>(spec, handle, std::move(alive));
+      return std::make_unique<FakeLabel>(design, handle, std::move(alive));
     case ControlKind::ProgressBar:
-      return std::make_unique<FakeProgressBar>(spec, handle, std::move(alive));
+      return std::make_unique<FakeProgressBar>(design, handle, std::move(alive));
     case ControlKind::TabControl:
-      return std::make_unique<FakeTabControl>(spec, handle, std::move(alive));
+      return std::make_unique<FakeTabControl>(design, handle, std::move(alive));
     case ControlKind::Timer:
-      return std::make_unique<FakeTimer>(spec, handle, std::move(alive));
+      return std::make_unique<FakeTimer>(design, handle, std::move(alive));
     case ControlKind::BalloonTip:
-      return std::make_unique<FakeBalloonTip>(spec, handle, std::move(alive));
+      return std::make_unique<FakeBalloonTip>(design, handle, std::move(alive));
     case ControlKind::HyperTextBox:
-      return std::make_unique<FakeHyperTextBox>(spec, handle, std::move(alive));
+      return std::make_unique<FakeHyperTextBox>(design, handle, std::move(alive));
     case ControlKind::Browser:
-      return std::make_unique<FakeBrowser>(spec, handle, std::move(alive));
+      return std::make_unique<FakeBrowser>(design, handle, std::move(alive));
   }
   return nullptr;
 }

@@ -18,8 +18,8 @@ using Alive = std::shared_ptr<const std::atomic<bool>>;
 template <class Interface>
 class FakeControl : public Interface {
  public:
-  FakeControl(const platform::ControlSpec& spec, platform::Handle handle, Alive alive)
-      : spec_(spec), handle_(handle), alive_(std::move(alive)), visible_(spec.visible) {}
+  FakeControl(const platform::ControlSpec& design, platform::Handle handle, Alive alive)
+      : spec_(design), handle_(handle), alive_(std::move(alive)), visible_(design.visible) {}
 
   std::string name() const override { return spec_.name; }
   platform::Handle handle() const override { return handle_; }
@@ -52,7 +52,7 @@ class FakeControl : public Interface {
     if (alive()) ++redrawCount_;
   }
 
-  const platform::ControlSpec& spec() const { return spec_; }
+  const platform::ControlSpec& design() const { return spec_; }
   int focusCount() const {
     std::lock_guard lock(mutex_);
     return focusCount_;
@@ -80,7 +80,7 @@ class FakeControl : public Interface {
 
 class FakeButton final : public FakeControl<platform::Button> {
  public:
-  FakeButton(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeButton(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   std::string caption() const override;
   void setCaption(const std::string& caption) override;
   std::string tag() const override;
@@ -93,7 +93,7 @@ class FakeButton final : public FakeControl<platform::Button> {
 
 class FakeEditBox final : public FakeControl<platform::EditBox> {
  public:
-  FakeEditBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeEditBox(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   std::string text() const override;
   void setText(const std::string& text) override;
 
@@ -103,7 +103,7 @@ class FakeEditBox final : public FakeControl<platform::EditBox> {
 
 class FakeLabel final : public FakeControl<platform::Label> {
  public:
-  FakeLabel(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeLabel(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   std::string caption() const override;
   void setCaption(const std::string& caption) override;
   std::vector<std::string> captions() const;  // every caption written, in order
@@ -115,7 +115,7 @@ class FakeLabel final : public FakeControl<platform::Label> {
 
 class FakeListBox final : public FakeControl<platform::ListBox> {
  public:
-  FakeListBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeListBox(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   void clear() override;
   void addItem(const std::string& text) override;
   int count() const override;
@@ -144,7 +144,7 @@ class FakeListBox final : public FakeControl<platform::ListBox> {
 
 class FakeComboBox final : public FakeControl<platform::ComboBox> {
  public:
-  FakeComboBox(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeComboBox(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   int current() const override;
   void setCurrent(int index) override;
   int count() const override;
@@ -156,7 +156,7 @@ class FakeComboBox final : public FakeControl<platform::ComboBox> {
 
 class FakeProgressBar final : public FakeControl<platform::ProgressBar> {
  public:
-  FakeProgressBar(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeProgressBar(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   int maximum() const override;
   void setMaximum(int maximum) override;
   int position() const override;
@@ -171,7 +171,7 @@ class FakeProgressBar final : public FakeControl<platform::ProgressBar> {
 
 class FakeTabControl final : public FakeControl<platform::TabControl> {
  public:
-  FakeTabControl(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeTabControl(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   int current() const override;
   void setCurrent(int tab) override;
   int count() const override;
@@ -183,7 +183,7 @@ class FakeTabControl final : public FakeControl<platform::TabControl> {
 
 class FakeTimer final : public FakeControl<platform::Timer> {
  public:
-  FakeTimer(const platform::ControlSpec& spec, platform::Handle handle, Alive alive);
+  FakeTimer(const platform::ControlSpec& design, platform::Handle handle, Alive alive);
   int period() const override;
   void setPeriod(int milliseconds) override;
   std::vector<int> periods() const;  // every period written, in order
@@ -214,8 +214,8 @@ class FakeBalloonTip final : public FakeControl<platform::BalloonTip> {
 class FakeHyperTextBox final : public FakeControl<platform::HyperTextBox> {
  public:
   using FakeControl::FakeControl;
-  std::string html() const override { return spec().html; }
-  std::string styleSheet() const override { return spec().styleSheet; }
+  std::string html() const override { return design().html; }
+  std::string styleSheet() const override { return design().styleSheet; }
 };
 
 class FakeBrowser final : public FakeControl<platform::Browser> {
@@ -235,7 +235,7 @@ class FakeBrowser final : public FakeControl<platform::Browser> {
   std::vector<int> reloads_;
 };
 
-std::unique_ptr<platform::Control> MakeFakeControl(const platform::ControlSpec& spec,
+std::unique_ptr<platform::Control> MakeFakeControl(const platform::ControlSpec& design,
                                                    platform::Handle handle, Alive alive);
 
 }  // namespace velmora::fake

@@ -22,12 +22,12 @@ TEST(FakeCipherTest, DecryptsOnlyWhatItSealedUnderTheSamePasswordAndAlgorithm) {
 
 TEST(FakeWin32Test, AWaitAnswersQueuedEventsBeforeTheTimer) {
   FakePlatform fake;
-  platform::WindowSpec spec;
-  spec.name = "W";
+  platform::WindowSpec design;
+  design.name = "W";
   struct Quiet : platform::EventSink {
     int onEvent(platform::Window&, const platform::Event&) override { return 0; }
   } sink;
-  platform::Window& window = fake.toolkit.loadWindow(spec, sink, platform::LoadMode::Modeless);
+  platform::Window& window = fake.toolkit.loadWindow(design, sink, platform::LoadMode::Modeless);
 
   const platform::Handle timer = fake.win32.CreateWaitableTimerA(nullptr, false, nullptr);
   const std::int64_t due = -2000 * 10000;  // 2 s from now
@@ -66,16 +66,16 @@ TEST(FakeWin32Test, AttachingAgainReplacesTheHook) {
 
 TEST(FakeToolkitTest, ADestroyedWindowsControlsIgnoreWrites) {
   FakeToolkit toolkit;
-  platform::WindowSpec spec;
-  spec.name = "W";
+  platform::WindowSpec design;
+  design.name = "W";
   platform::ControlSpec label;
   label.kind = platform::ControlKind::Label;
   label.name = "标签1";
-  spec.controls.push_back(label);
+  design.controls.push_back(label);
   struct Quiet : platform::EventSink {
     int onEvent(platform::Window&, const platform::Event&) override { return 0; }
   } sink;
-  platform::Window& window = toolkit.loadWindow(spec, sink, platform::LoadMode::Modeless);
+  platform::Window& window = toolkit.loadWindow(design, sink, platform::LoadMode::Modeless);
   auto* caption = window.get<platform::Label>("标签1");
   caption->setCaption("a");
   window.destroy();

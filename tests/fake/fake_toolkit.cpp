@@ -8,15 +8,15 @@ void FakeToolkit::registerExitRoutine(std::function<void()> routine) {
   exitRoutines_.push_back(std::move(routine));
 }
 
-platform::Window& FakeToolkit::loadWindow(const platform::WindowSpec& spec,
+platform::Window& FakeToolkit::loadWindow(const platform::WindowSpec& design,
                                           platform::EventSink& events, platform::LoadMode mode) {
   windows_.push_back(
-      std::make_unique<FakeWindow>(spec, events, mode, [this] { return newHandle(); }));
+      std::make_unique<FakeWindow>(design, events, mode, [this] { return newHandle(); }));
   FakeWindow& window = *windows_.back();
-  loads_.push_back({spec.name, mode});
+  loads_.push_back({design.name, mode});
   platform::Event created;
   created.kind = platform::EventKind::Created;
-  created.source = spec.name;
+  created.source = design.name;
   window.raise(created);
   return window;
 }

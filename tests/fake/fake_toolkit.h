@@ -47,7 +47,7 @@ class FakeToolkit final : public platform::Toolkit {
   FakeToolkit& operator=(const FakeToolkit&) = delete;
 
   void registerExitRoutine(std::function<void()> routine) override;
-  platform::Window& loadWindow(const platform::WindowSpec& spec, platform::EventSink& events,
+  platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
   [[noreturn]] void endProgram() override;

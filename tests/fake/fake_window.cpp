@@ -13,16 +13,16 @@ bool FakeMenu::isSeparator(int index) const {
          spec_.items[static_cast<std::size_t>(index)].separator;
 }
 
-FakeWindow::FakeWindow(const platform::WindowSpec& spec, platform::EventSink& events,
+FakeWindow::FakeWindow(const platform::WindowSpec& design, platform::EventSink& events,
                        platform::LoadMode mode, const std::function<platform::Handle()>& newHandle)
-    : spec_(spec),
+    : spec_(design),
       events_(events),
       mode_(mode),
       handle_(newHandle()),
       alive_(std::make_shared<std::atomic<bool>>(true)),
-      visible_(spec.visibleWhenLoaded),
-      left_(spec.place.left),
-      top_(spec.place.top) {
+      visible_(design.visibleWhenLoaded),
+      left_(design.place.left),
+      top_(design.place.top) {
   for (const platform::ControlSpec& control : spec_.controls) {
     controls_.push_back(MakeFakeControl(control, newHandle(), alive_));
   }

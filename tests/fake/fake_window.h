@@ -15,12 +15,12 @@ namespace velmora::fake {
 
 class FakeMenu final : public platform::Menu {
  public:
-  explicit FakeMenu(platform::MenuSpec spec) : spec_(std::move(spec)) {}
+  explicit FakeMenu(platform::MenuSpec design) : spec_(std::move(design)) {}
   std::string caption() const override { return spec_.caption; }
   int itemCount() const override { return static_cast<int>(spec_.items.size()); }
   std::string itemCaption(int index) const override;
   bool isSeparator(int index) const override;
-  const platform::MenuSpec& spec() const { return spec_; }
+  const platform::MenuSpec& design() const { return spec_; }
 
  private:
   platform::MenuSpec spec_;
@@ -29,8 +29,8 @@ class FakeMenu final : public platform::Menu {
 // A window built from its design; it hands every event to the system's sink.
 class FakeWindow final : public platform::Window {
  public:
-  FakeWindow(const platform::WindowSpec& spec, platform::EventSink& events, platform::LoadMode mode,
-             const std::function<platform::Handle()>& newHandle);
+  FakeWindow(const platform::WindowSpec& design, platform::EventSink& events,
+             platform::LoadMode mode, const std::function<platform::Handle()>& newHandle);
 
   std::string name() const override { return spec_.name; }
   platform::Handle handle() const override { return handle_; }
@@ -45,7 +45,7 @@ class FakeWindow final : public platform::Window {
   platform::Control* control(const std::string& name) override;
   platform::Menu* menu(const std::string& caption) override;
 
-  const platform::WindowSpec& spec() const { return spec_; }
+  const platform::WindowSpec& design() const { return spec_; }
   platform::LoadMode mode() const { return mode_; }
   // The controls in design order.
   std::vector<platform::Control*> controls() const;

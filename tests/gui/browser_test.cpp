@@ -21,16 +21,16 @@ namespace {
 using platform::EventKind;
 
 platform::WindowSpec browserWindow() {
-  platform::WindowSpec spec;
-  spec.name = "Browse";
-  spec.place = {30, 30, 600, 500};
-  spec.title = "Browse";
+  platform::WindowSpec design;
+  design.name = "Browse";
+  design.place = {30, 30, 600, 500};
+  design.title = "Browse";
   platform::ControlSpec browser;
   browser.kind = platform::ControlKind::Browser;
   browser.name = gbk("超文本浏览框1");
   browser.place = {10, 10, 560, 440};
-  spec.controls.push_back(browser);
-  return spec;
+  design.controls.push_back(browser);
+  return design;
 }
 
 class BrowserTest : public ::testing::Test {

@@ -29,19 +29,19 @@ bool waitUntil(const std::function<bool()>& done, int deadlineMs) {
 
 platform::WindowSpec sampleWindow() {
   using platform::ControlKind;
-  platform::WindowSpec spec;
-  spec.name = "Sample";
-  spec.place = {40, 40, 500, 400};
-  spec.title = gbk("样例");
-  spec.visibleWhenLoaded = true;
+  platform::WindowSpec design;
+  design.name = "Sample";
+  design.place = {40, 40, 500, 400};
+  design.title = gbk("样例");
+  design.visibleWhenLoaded = true;
   auto add = [&](ControlKind kind, const char* name, platform::Rect place, int tab = -1) {
     platform::ControlSpec c;
     c.kind = kind;
     c.name = gbk(name);
     c.place = place;
     c.tab = tab;
-    spec.controls.push_back(c);
-    return &spec.controls.back();
+    design.controls.push_back(c);
+    return &design.controls.back();
   };
   add(ControlKind::TabControl, "选择夹1", {8, 8, 208, 300})->items = {gbk("甲"), gbk("乙")};
   platform::ControlSpec* text = add(ControlKind::HyperTextBox, "超文本1", {8, 29, 176, 200}, 0);
@@ -66,8 +66,8 @@ platform::WindowSpec sampleWindow() {
   platform::MenuSpec menu;
   menu.caption = gbk("操作");
   menu.items = {{gbk("复制源代码"), false}, {"", true}, {gbk("退出"), false}};
-  spec.menus.push_back(menu);
-  return spec;
+  design.menus.push_back(menu);
+  return design;
 }
 
 }  // namespace velmora::guitest

@@ -2,14 +2,14 @@
 
 namespace velmora::qt {
 namespace {
-platform::ControlSpec hidden(platform::ControlSpec spec) {
-  spec.visible = false;
-  return spec;
+platform::ControlSpec hidden(platform::ControlSpec design) {
+  design.visible = false;
+  return design;
 }
 }  // namespace
 
-QtBalloonTip::QtBalloonTip(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(hidden(spec), new QWidget(parent), host),
+QtBalloonTip::QtBalloonTip(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(hidden(design), new QWidget(parent), host),
       popup_(std::make_unique<BalloonPopup>()) {}
 
 void QtBalloonTip::popup(int x, int y, const std::string& text, int, bool) {

@@ -12,8 +12,8 @@ QUrl withoutFragment(const QUrl& url) {
 }
 }  // namespace
 
-QtBrowser::QtBrowser(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new BrowserFront(parent), host),
+QtBrowser::QtBrowser(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new BrowserFront(parent), host),
       front_(static_cast<BrowserFront*>(widget())) {
   front_->page()->onLinkClicked = [this](const QUrl& link) { followLink(link); };
   QObject::connect(front_->page(), &QWebEnginePage::loadFinished, front_,

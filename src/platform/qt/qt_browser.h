@@ -8,7 +8,7 @@ namespace velmora::qt {
 
 class QtBrowser final : public QtControl<platform::Browser> {
  public:
-  QtBrowser(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtBrowser(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   std::string address() const override;
   void setAddress(const std::string& address) override;
   void reload(int mode) override;

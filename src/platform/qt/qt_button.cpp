@@ -2,10 +2,10 @@
 
 namespace velmora::qt {
 
-QtButton::QtButton(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QPushButton(fromGbk(spec.caption), parent), host),
-      caption_(spec.caption),
-      tag_(spec.tag) {
+QtButton::QtButton(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new QPushButton(fromGbk(design.caption), parent), host),
+      caption_(design.caption),
+      tag_(design.tag) {
   auto* button = static_cast<QPushButton*>(widget());
   QObject::connect(button, &QPushButton::clicked, button,
                    [this] { raise(platform::EventKind::Clicked); });

@@ -7,7 +7,7 @@ namespace velmora::qt {
 
 class QtButton final : public QtControl<platform::Button> {
  public:
-  QtButton(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtButton(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   std::string caption() const override;
   void setCaption(const std::string& caption) override;
   std::string tag() const override;

@@ -4,8 +4,8 @@
 
 namespace velmora::qt {
 
-QtComboBox::QtComboBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QComboBox(parent), host), items_(spec.items) {
+QtComboBox::QtComboBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new QComboBox(parent), host), items_(design.items) {
   auto* combo = static_cast<QComboBox*>(widget());
   for (const std::string& item : items_) combo->addItem(fromGbk(item));
   // The first mode shows until the user picks another.

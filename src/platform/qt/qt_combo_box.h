@@ -7,7 +7,7 @@ namespace velmora::qt {
 
 class QtComboBox final : public QtControl<platform::ComboBox> {
  public:
-  QtComboBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtComboBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   int current() const override;
   void setCurrent(int index) override;
   int count() const override;

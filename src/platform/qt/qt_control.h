@@ -20,16 +20,16 @@ namespace velmora::qt {
 template <class Interface>
 class QtControl : public Interface, public TabMember {
  public:
-  QtControl(const platform::ControlSpec& spec, QWidget* widget, ControlHost& host)
+  QtControl(const platform::ControlSpec& design, QWidget* widget, ControlHost& host)
       : host_(host),
         widget_(widget),
-        name_(spec.name),
+        name_(design.name),
         handle_(HandleRegistry::instance().handleOf(widget)),
-        place_(spec.place),
-        visible_(spec.visible) {
+        place_(design.place),
+        visible_(design.visible) {
     if (widget != nullptr) {
       widget->setGeometry(place_.left, place_.top, place_.width, place_.height);
-      widget->setVisible(spec.visible);
+      widget->setVisible(design.visible);
     }
   }
   QtControl(const QtControl&) = delete;

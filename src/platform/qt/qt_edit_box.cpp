@@ -22,8 +22,9 @@ class QtEditBox::KeyWatcher final : public QObject {
   QtEditBox& box_;
 };
 
-QtEditBox::QtEditBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QLineEdit(fromGbk(spec.caption), parent), host), text_(spec.caption) {
+QtEditBox::QtEditBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new QLineEdit(fromGbk(design.caption), parent), host),
+      text_(design.caption) {
   auto* edit = static_cast<QLineEdit*>(widget());
   edit->installEventFilter(new KeyWatcher(*this, edit));
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) {

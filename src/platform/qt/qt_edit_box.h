@@ -7,7 +7,7 @@ namespace velmora::qt {
 
 class QtEditBox final : public QtControl<platform::EditBox> {
  public:
-  QtEditBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtEditBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   std::string text() const override;
   void setText(const std::string& text) override;
 

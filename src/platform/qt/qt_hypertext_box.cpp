@@ -79,11 +79,11 @@ QString QtHyperTextBox::rowBrokenHtml(const QString& fragment) {
   return out;
 }
 
-QtHyperTextBox::QtHyperTextBox(const platform::ControlSpec& spec, QWidget* parent,
+QtHyperTextBox::QtHyperTextBox(const platform::ControlSpec& design, QWidget* parent,
                                ControlHost& host)
-    : QtControl(spec, new QTextBrowser(parent), host),
-      html_(spec.html),
-      styleSheet_(spec.styleSheet) {
+    : QtControl(design, new QTextBrowser(parent), host),
+      html_(design.html),
+      styleSheet_(design.styleSheet) {
   auto* browser = static_cast<QTextBrowser*>(widget());
   browser->setOpenLinks(false);
   browser->setOpenExternalLinks(false);

@@ -9,7 +9,7 @@ namespace velmora::qt {
 // that name.
 class QtHyperTextBox final : public QtControl<platform::HyperTextBox> {
  public:
-  QtHyperTextBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtHyperTextBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   std::string html() const override { return html_; }
   std::string styleSheet() const override { return styleSheet_; }
 

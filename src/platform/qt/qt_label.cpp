@@ -33,9 +33,9 @@ class PictureLabel final : public QLabel {
 
 }  // namespace
 
-QtLabel::QtLabel(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new PictureLabel(fromGbk(spec.caption), spec.picture, parent), host),
-      caption_(spec.caption) {}
+QtLabel::QtLabel(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new PictureLabel(fromGbk(design.caption), design.picture, parent), host),
+      caption_(design.caption) {}
 
 std::string QtLabel::caption() const {
   std::lock_guard lock(mutex_);

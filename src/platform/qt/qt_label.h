@@ -6,7 +6,7 @@ namespace velmora::qt {
 // A caption, drawn over the label's background picture when it has one.
 class QtLabel final : public QtControl<platform::Label> {
  public:
-  QtLabel(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtLabel(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   std::string caption() const override;
   void setCaption(const std::string& caption) override;
 

@@ -9,13 +9,13 @@ QListWidget& list(QWidget& w) {
 }
 }  // namespace
 
-QtListBox::QtListBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QListWidget(parent), host) {
+QtListBox::QtListBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new QListWidget(parent), host) {
   auto* widget = static_cast<QListWidget*>(this->widget());
-  widget->setSelectionMode(spec.multiSelect ? QAbstractItemView::ExtendedSelection
-                                            : QAbstractItemView::SingleSelection);
-  if (spec.handPointer) widget->viewport()->setCursor(Qt::PointingHandCursor);
-  for (const std::string& item : spec.items) addItem(item);
+  widget->setSelectionMode(design.multiSelect ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::SingleSelection);
+  if (design.handPointer) widget->viewport()->setCursor(Qt::PointingHandCursor);
+  for (const std::string& item : design.items) addItem(item);
   QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [this] {
     takeUserSelection();
     raise(platform::EventKind::ItemSelected);

@@ -7,7 +7,7 @@ namespace velmora::qt {
 
 class QtListBox final : public QtControl<platform::ListBox> {
  public:
-  QtListBox(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtListBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   void clear() override;
   void addItem(const std::string& text) override;
   int count() const override;

@@ -4,8 +4,10 @@
 
 namespace velmora::qt {
 
-QtMenu::QtMenu(const platform::MenuSpec& spec, QWidget* owner, ControlHost& host)
-    : caption_(spec.caption), items_(spec.items), menu_(new QMenu(fromGbk(spec.caption), owner)) {
+QtMenu::QtMenu(const platform::MenuSpec& design, QWidget* owner, ControlHost& host)
+    : caption_(design.caption),
+      items_(design.items),
+      menu_(new QMenu(fromGbk(design.caption), owner)) {
   for (const platform::MenuItemSpec& item : items_) {
     if (item.separator || item.caption.empty()) {
       menu_->addSeparator();

@@ -13,7 +13,7 @@ namespace velmora::qt {
 // MenuItemSelected with the item's caption as the source.
 class QtMenu final : public platform::Menu {
  public:
-  QtMenu(const platform::MenuSpec& spec, QWidget* owner, ControlHost& host);
+  QtMenu(const platform::MenuSpec& design, QWidget* owner, ControlHost& host);
   std::string caption() const override { return caption_; }
   int itemCount() const override { return static_cast<int>(items_.size()); }
   std::string itemCaption(int index) const override;

@@ -5,8 +5,9 @@
 
 namespace velmora::qt {
 
-QtProgressBar::QtProgressBar(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QProgressBar(parent), host) {
+QtProgressBar::QtProgressBar(const platform::ControlSpec& design, QWidget* parent,
+                             ControlHost& host)
+    : QtControl(design, new QProgressBar(parent), host) {
   auto* bar = static_cast<QProgressBar*>(widget());
   bar->setRange(0, maximum_);
   bar->setValue(position_);

@@ -5,7 +5,7 @@ namespace velmora::qt {
 
 class QtProgressBar final : public QtControl<platform::ProgressBar> {
  public:
-  QtProgressBar(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtProgressBar(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   int maximum() const override;
   void setMaximum(int maximum) override;
   int position() const override;

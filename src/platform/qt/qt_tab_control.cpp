@@ -4,8 +4,8 @@
 
 namespace velmora::qt {
 
-QtTabControl::QtTabControl(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host)
-    : QtControl(spec, new QWidget(parent), host), titles_(spec.items) {
+QtTabControl::QtTabControl(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
+    : QtControl(design, new QWidget(parent), host), titles_(design.items) {
   bar_ = new QTabBar(widget());
   bar_->setDrawBase(true);
   bar_->setExpanding(false);
@@ -13,7 +13,7 @@ QtTabControl::QtTabControl(const platform::ControlSpec& spec, QWidget* parent, C
   bar_->setUsesScrollButtons(false);
   bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
   for (const std::string& title : titles_) bar_->addTab(fromGbk(title));
-  bar_->setGeometry(0, 0, spec.place.width, bar_->sizeHint().height());
+  bar_->setGeometry(0, 0, design.place.width, bar_->sizeHint().height());
   current_ = titles_.empty() ? -1 : 0;
   bar_->setCurrentIndex(current_);
   QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int tab) {

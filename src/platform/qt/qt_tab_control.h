@@ -11,7 +11,7 @@ namespace velmora::qt {
 // its coordinates, and seen only while their tab is current.
 class QtTabControl final : public QtControl<platform::TabControl> {
  public:
-  QtTabControl(const platform::ControlSpec& spec, QWidget* parent, ControlHost& host);
+  QtTabControl(const platform::ControlSpec& design, QWidget* parent, ControlHost& host);
   int current() const override;
   void setCurrent(int tab) override;
   int count() const override;

@@ -2,8 +2,8 @@
 
 namespace velmora::qt {
 
-QtTimer::QtTimer(const platform::ControlSpec& spec, QObject* owner, ControlHost& host)
-    : QtControl(spec, nullptr, host), timer_(new QTimer(owner)), period_(spec.period) {
+QtTimer::QtTimer(const platform::ControlSpec& design, QObject* owner, ControlHost& host)
+    : QtControl(design, nullptr, host), timer_(new QTimer(owner)), period_(design.period) {
   QObject::connect(timer_, &QTimer::timeout, timer_,
                    [this] { raise(platform::EventKind::TimerElapsed); });
   start(*timer_, period_);

@@ -9,7 +9,7 @@ namespace velmora::qt {
 // A timer is a control of its window that is never shown; it has no widget.
 class QtTimer final : public QtControl<platform::Timer> {
  public:
-  QtTimer(const platform::ControlSpec& spec, QObject* owner, ControlHost& host);
+  QtTimer(const platform::ControlSpec& design, QObject* owner, ControlHost& host);
   int period() const override;
   void setPeriod(int milliseconds) override;
 

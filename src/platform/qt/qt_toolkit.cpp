@@ -22,11 +22,11 @@ void QtToolkit::registerExitRoutine(std::function<void()> routine) {
   exitRoutines_.push_back(std::move(routine));
 }
 
-platform::Window& QtToolkit::loadWindow(const platform::WindowSpec& spec,
+platform::Window& QtToolkit::loadWindow(const platform::WindowSpec& design,
                                         platform::EventSink& events, platform::LoadMode mode) {
-  windows_.push_back(std::make_unique<QtWindow>(spec, events, mode));
+  windows_.push_back(std::make_unique<QtWindow>(design, events, mode));
   QtWindow& window = *windows_.back();
-  window.finishLoading(spec.visibleWhenLoaded);
+  window.finishLoading(design.visibleWhenLoaded);
   return window;
 }
 

@@ -17,7 +17,7 @@ class QtToolkit final : public platform::Toolkit {
   QtToolkit& operator=(const QtToolkit&) = delete;
 
   void registerExitRoutine(std::function<void()> routine) override;
-  platform::Window& loadWindow(const platform::WindowSpec& spec, platform::EventSink& events,
+  platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
   [[noreturn]] void endProgram() override;

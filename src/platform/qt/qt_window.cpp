@@ -26,28 +26,28 @@ constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 29;
 }  // namespace
 
-QtWindow::QtWindow(const platform::WindowSpec& spec, platform::EventSink& events,
+QtWindow::QtWindow(const platform::WindowSpec& design, platform::EventSink& events,
                    platform::LoadMode mode)
     : events_(events),
       mode_(mode),
-      name_(spec.name),
-      title_(spec.title),
-      icon_(spec.icon),
-      left_(spec.place.left),
-      top_(spec.place.top) {
-  const bool framed = !spec.title.empty();
-  widget_ = new WindowWidget(framed, spec.background);
+      name_(design.name),
+      title_(design.title),
+      icon_(design.icon),
+      left_(design.place.left),
+      top_(design.place.top) {
+  const bool framed = !design.title.empty();
+  widget_ = new WindowWidget(framed, design.background);
   handle_ = HandleRegistry::instance().handleOf(widget_);
-  widget_->setWindowTitle(fromGbk(spec.title));
-  if (!spec.icon.empty()) {
+  widget_->setWindowTitle(fromGbk(design.title));
+  if (!design.icon.empty()) {
     QPixmap icon;
-    icon.loadFromData(reinterpret_cast<const uchar*>(spec.icon.data()),
-                      static_cast<uint>(spec.icon.size()));
+    icon.loadFromData(reinterpret_cast<const uchar*>(design.icon.data()),
+                      static_cast<uint>(design.icon.size()));
     widget_->setWindowIcon(icon);
   }
-  widget_->move(spec.place.left, spec.place.top);
-  widget_->resize(framed ? spec.place.width - kFrameWidth : spec.place.width,
-                  framed ? spec.place.height - kFrameHeight : spec.place.height);
+  widget_->move(design.place.left, design.place.top);
+  widget_->resize(framed ? design.place.width - kFrameWidth : design.place.width,
+                  framed ? design.place.height - kFrameHeight : design.place.height);
   widget_->onCloseRequested = [this] {
     platform::Event event;
     event.kind = platform::EventKind::CloseRequested;
@@ -58,8 +58,8 @@ QtWindow::QtWindow(const platform::WindowSpec& spec, platform::EventSink& events
     if (isStartWindow()) QCoreApplication::exit(0);
   };
   widget_->onGeometryOrShown = [this] { takeGeometry(); };
-  buildControls(spec);
-  for (const platform::MenuSpec& menuSpec : spec.menus) {
+  buildControls(design);
+  for (const platform::MenuSpec& menuSpec : design.menus) {
     menus_.push_back(std::make_unique<QtMenu>(menuSpec, widget_, *this));
   }
 }
@@ -69,16 +69,16 @@ QtWindow::~QtWindow() {
   delete widget_.data();
 }
 
-void QtWindow::buildControls(const platform::WindowSpec& spec) {
+void QtWindow::buildControls(const platform::WindowSpec& design) {
   QtTabControl* tabs = nullptr;
-  for (const platform::ControlSpec& c : spec.controls) {
+  for (const platform::ControlSpec& c : design.controls) {
     if (c.kind == platform::ControlKind::TabControl && tabs == nullptr) {
       auto control = std::make_unique<QtTabControl>(c, widget_, *this);
       tabs = control.get();
       controls_[c.name] = std::move(control);
     }
   }
-  for (const platform::ControlSpec& c : spec.controls) {
+  for (const platform::ControlSpec& c : design.controls) {
     if (controls_.count(c.name) != 0) continue;
     QWidget* parent = c.tab >= 0 && tabs != nullptr ? tabs->widget() : widget_.data();
     std::unique_ptr<platform::Control> control;

@@ -17,7 +17,8 @@ namespace velmora::qt {
 
 class QtWindow final : public platform::Window, public ControlHost {
  public:
-  QtWindow(const platform::WindowSpec& spec, platform::EventSink& events, platform::LoadMode mode);
+  QtWindow(const platform::WindowSpec& design, platform::EventSink& events,
+           platform::LoadMode mode);
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
   QtWindow& operator=(const QtWindow&) = delete;
@@ -43,7 +44,7 @@ class QtWindow final : public platform::Window, public ControlHost {
   bool isStartWindow() const { return mode_ == platform::LoadMode::StartWindow; }
 
  private:
-  void buildControls(const platform::WindowSpec& spec);
+  void buildControls(const platform::WindowSpec& design);
   void takeGeometry();
 
   platform::EventSink& events_;

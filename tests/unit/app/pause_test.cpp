@@ -83,9 +83,9 @@ class CountingToolkit final : public platform::Toolkit {
   CountingToolkit(platform::Toolkit& inner, std::vector<std::string>& log)
       : inner_(inner), log_(log) {}
   void registerExitRoutine(std::function<void()> r) override { inner_.registerExitRoutine(r); }
-  platform::Window& loadWindow(const platform::WindowSpec& spec, platform::EventSink& events,
+  platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override {
-    return inner_.loadWindow(spec, events, mode);
+    return inner_.loadWindow(design, events, mode);
   }
   int runMessageLoop() override { return inner_.runMessageLoop(); }
   void endProgram() override { inner_.endProgram(); }

@@ -61,9 +61,9 @@ class EventRoutesTest : public ::testing::Test {
 };
 
 TEST_F(EventRoutesTest, AnEventReachesTheRoutineOfItsKindAndSource) {
-  platform::WindowSpec spec;
-  spec.name = "W";
-  platform::Window& window = fake.toolkit.loadWindow(spec, events, platform::LoadMode::Modeless);
+  platform::WindowSpec design;
+  design.name = "W";
+  platform::Window& window = fake.toolkit.loadWindow(design, events, platform::LoadMode::Modeless);
   fake.toolkit.raise(window, Make(EventKind::MenuItemSelected, "退出"));
   fake.toolkit.raise(window, Make(EventKind::Clicked, "退出"));  // no button of that name
   fake.toolkit.raise(window, Make(EventKind::Clicked, "按钮3"));
@@ -77,18 +77,18 @@ TEST_F(EventRoutesTest, AnEventReachesTheRoutineOfItsKindAndSource) {
 }
 
 TEST_F(EventRoutesTest, OnlyACloseRequestsAnswerComesBack) {
-  platform::WindowSpec spec;
-  spec.name = "W";
-  platform::Window& window = fake.toolkit.loadWindow(spec, events, platform::LoadMode::Modeless);
+  platform::WindowSpec design;
+  design.name = "W";
+  platform::Window& window = fake.toolkit.loadWindow(design, events, platform::LoadMode::Modeless);
   EXPECT_EQ(fake.toolkit.raise(window, Make(EventKind::CloseRequested, "W")), 1);
   EXPECT_EQ(fake.toolkit.raise(window, Make(EventKind::Clicked, "按钮3")), 0);
   EXPECT_EQ(fake.toolkit.raise(window, Make(EventKind::TrayEvent, "W")), 0);
 }
 
 TEST_F(EventRoutesTest, PostedEventsWaitForTheNextDispatch) {
-  platform::WindowSpec spec;
-  spec.name = "W";
-  platform::Window& window = fake.toolkit.loadWindow(spec, events, platform::LoadMode::Modeless);
+  platform::WindowSpec design;
+  design.name = "W";
+  platform::Window& window = fake.toolkit.loadWindow(design, events, platform::LoadMode::Modeless);
   fake.toolkit.post(window, Make(EventKind::Clicked, "按钮3"));
   EXPECT_EQ(calls, (std::vector<std::string>{"bind W"}));
   fake.toolkit.processPendingEvents();
