@@ -18,7 +18,7 @@ void SysCommand(app::World& world, platform::Handle window, std::uintptr_t comma
   world.platform.win32.SendMessageA(window, platform::kWmSysCommand, command, 0);
 }
 
-[[noreturn]] void EndProgram(app::World& world) {
+void EndProgram(app::World& world) {
   // No icon may stay behind in the tray once we are gone.
   RemoveTrayIcon(world);
   world.platform.toolkit.endProgram();
