@@ -161,7 +161,9 @@ TEST_P(MissingLevelTest, NothingIsHookedAndNoWindowOutsideTheBrowser) {
 
   EXPECT_EQ(HookCalls(), 0);
   for (const auto& call : main.fake.win32.calls()) {
-    if (call.function == "FindWindowExA") EXPECT_NE(call.args[0], 0) << "walked the desktop";
+    if (call.function == "FindWindowExA") {
+      EXPECT_NE(call.args[0], 0) << "walked the desktop";
+    }
   }
   EXPECT_EQ(main.world.globals.popupOwner, main.world.main.window);
   EXPECT_EQ(main.progress1().position(), 0);
