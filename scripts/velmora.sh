@@ -34,16 +34,29 @@ werror=OFF
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="$werror" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
+# The system's code again under ThreadSanitizer (the search worker) and Address/UB sanitizers,
+# without the Qt layer: the unit and data tests run against the in-memory platform.
+sanitized_tests() {
+  local kind="$1" dir="$build-$2"
+  cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="$werror" \
+    -DVELMORA_WITH_QT=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_SANITIZE="$kind" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+  (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+}
+
 case "$mode" in
   run)
     exec "$build/src/platform/qt/velmora"
     ;;
   test)
-    cd "$build"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+      (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+    else
+      (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
     fi
-    exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    sanitized_tests thread tsan
+    sanitized_tests address,undefined asan
     ;;
   *)
     echo "usage: $0 run|test" >&2
