@@ -6,33 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <memory>
+#include <string>
 
-#include "app/globals_lifecycle.h"
-#include "app/world.h"
 #include "convert/convert.h"
-#include "embedded_documentation.h"
 #include "gui_support.h"
 #include "platform/qt/balloon_popup.h"
 #include "platform/qt/gbk.h"
 #include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_browser.h"
-#include "platform/qt/qt_menu.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/sodium/sodium_cipher.h"
+#include "program_run.h"
 #include "store/page_renderer.h"
-#include "ui/window_loading.h"
 
 namespace velmora::guitest {
 namespace {
 
-constexpr int kStartDeadlineMs = 60000;
 constexpr const char* kViewerReport = "VELMORA_VIEWER_REPORT";
 
 QString readUtf8(const QString& path) {
@@ -45,61 +35,27 @@ QByteArray readBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class DeclarationCommandsGuiTest : public ::testing::Test {
+class DeclarationCommandsGuiTest : public ProgramTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(temporary.isValid());
-    ASSERT_TRUE(program.isValid());
+    ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
     // The program's Windows folder holds the viewer we build as notepad.exe.
     ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("windows")));
     ASSERT_TRUE(QFile::link(QStringLiteral(VELMORA_VIEWER_PATH),
                             program.filePath(QStringLiteral("windows/notepad.exe"))));
-
-    platform = std::make_unique<qt::QtPlatform>(temporary.path(), program.path(), cipher);
-    world =
-        std::make_unique<app::World>(platform->platform(), documentation::EmbeddedDocumentation());
-    // The start routine without its message loop: the test's waits run the events instead.
-    app::InitGlobals(world->globals);
-    ui::LoadMainWindow(*world);
-    ASSERT_TRUE(waitUntil([this] { return world->main.window->visible(); }, kStartDeadlineMs));
-  }
-
-  void TearDown() override {
-    if (world) {
-      if (world->splash.window != nullptr && world->splash.window->exists()) {
-        world->splash.window->destroy();
-      }
-      if (world->main.window != nullptr) world->main.window->destroy();
-    }
-    world.reset();
-    platform.reset();
+    startProgram();
+    ASSERT_TRUE(run->waitUntilShown());
   }
 
   QString temporaryFile(const char* name) const {
     return temporary.filePath(QString::fromUtf8(name));
   }
 
-  // The page's text as the browser shows it, once it has one.
-  QString shownText() {
-    auto& browser = static_cast<qt::QtBrowser&>(*world->main.browser1);
-    QString text;
-    bool done = false;
-    browser.front().page()->toPlainText([&](const QString& value) {
-      text = value;
-      done = true;
-    });
-    return waitUntil([&] { return done; }) ? text : QString();
-  }
-
   // Shows the function page and waits until the browser has it on the screen.
   void showFunctionPage(const char* name) {
-    store::ShowPage(*world, gbk(name));
-    QDeadlineTimer deadline(kStartDeadlineMs);
+    store::ShowPage(world(), gbk(name));
     const QString declaration = QStringLiteral("Declare Function ") + QString::fromUtf8(name);
-    while (!shownText().contains(declaration)) {
-      ASSERT_FALSE(deadline.hasExpired()) << "the browser never showed " << name;
-      QTest::qWait(50);
-    }
+    ASSERT_TRUE(run->waitUntilShowing(declaration)) << "the browser never showed " << name;
   }
 
   // What the converter makes of the page file as it is now.
@@ -116,12 +72,6 @@ class DeclarationCommandsGuiTest : public ::testing::Test {
     }
     return nullptr;
   }
-
-  QTemporaryDir temporary;
-  QTemporaryDir program;
-  platform::SodiumCipher cipher;
-  std::unique_ptr<qt::QtPlatform> platform;
-  std::unique_ptr<app::World> world;
 };
 
 TEST_F(DeclarationCommandsGuiTest, Button2PutsTheDeclarationOnTheClipboardAndSaysSo) {
@@ -132,7 +82,7 @@ TEST_F(DeclarationCommandsGuiTest, Button2PutsTheDeclarationOnTheClipboardAndSay
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(QStringLiteral("before"));
   QSignalSpy changed(clipboard, &QClipboard::dataChanged);
-  QWidget* button = qt::HandleRegistry::instance().widget(world->main.button2->handle());
+  QWidget* button = qt::HandleRegistry::instance().widget(world().main.button2->handle());
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
 
@@ -146,7 +96,7 @@ TEST_F(DeclarationCommandsGuiTest, Button2PutsTheDeclarationOnTheClipboardAndSay
   EXPECT_EQ(balloon->body(),
             QStringLiteral("成功置入,在易语言编辑环境中按 Ctrl+V可贴入。请检查是否正确！"));
   EXPECT_EQ(balloon->pos(),
-            QPoint(world->main.window->left() + 232 + 20, world->main.window->top() + 504 - 50));
+            QPoint(world().main.window->left() + 232 + 20, world().main.window->top() + 504 - 50));
   EXPECT_TRUE(waitUntil([button] { return button->isEnabled(); }));
 }
 
@@ -159,11 +109,7 @@ TEST_F(DeclarationCommandsGuiTest, TheViewCommandOpensTheDeclarationInTheViewer)
   // The viewer writes what it shows there and closes (it inherits our environment).
   const QString report = temporaryFile("viewer_report.txt");
   qputenv(kViewerReport, QFile::encodeName(report));
-  auto* menu = static_cast<qt::QtMenu*>(world->main.menu);
-  QAction* view = nullptr;
-  for (QAction* action : menu->menu()->actions()) {
-    if (action->text() == QStringLiteral("查看源代码")) view = action;
-  }
+  QAction* view = run->menuAction(QStringLiteral("查看源代码"));
   ASSERT_NE(view, nullptr);
   view->trigger();
 

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtTest/QTest>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +25,11 @@ constexpr const char* kFindWindowExPageText = "Declare Function FindWindowEx Lib
 
 using History = std::vector<std::string>;
 
-class NavigationGuiTest : public ::testing::Test {
+class NavigationGuiTest : public ProgramTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(temporary.isValid());
-    ASSERT_TRUE(program.isValid());
-    run = std::make_unique<ProgramRun>(temporary.path(), program.path());
-    run->start();
+    ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+    startProgram();
     ASSERT_TRUE(run->waitUntilShown());
     ASSERT_TRUE(run->waitUntilShowing(QString::fromUtf8(kIndexPageText)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(run->pageInput()));
@@ -83,10 +79,6 @@ class NavigationGuiTest : public ::testing::Test {
     EXPECT_EQ(run->world().main.browser1->address(),
               qt::windowsPath(temporary.filePath(QStringLiteral("Tem.htm"))));
   }
-
-  QTemporaryDir temporary;
-  QTemporaryDir program;
-  std::unique_ptr<ProgramRun> run;
 };
 
 TEST_F(NavigationGuiTest, ClickedLinksShowAndRecordTheirPagesAndBackStepsRecordNothing) {

@@ -113,4 +113,15 @@ QAction* ProgramRun::menuAction(const QString& caption) {
   return nullptr;
 }
 
+void ProgramTest::SetUp() {
+  ASSERT_TRUE(temporary.isValid());
+  ASSERT_TRUE(program.isValid());
+}
+
+void ProgramTest::startProgram() {
+  run.reset();
+  run = std::make_unique<ProgramRun>(temporary.path(), program.path());
+  run->start();
+}
+
 }  // namespace velmora::guitest

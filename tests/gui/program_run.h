@@ -2,7 +2,10 @@
 // The whole program in this process on the Qt layer, with the embedded documentation, over the
 // temporary and program folders the test gives it: the start routine without its message loop,
 // so that the test's waits run the events instead.
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <string>
@@ -54,6 +57,20 @@ class ProgramRun {
   platform::SodiumCipher cipher_;
   std::unique_ptr<qt::QtPlatform> platform_;
   std::unique_ptr<app::World> world_;
+};
+
+// A test of the whole program: fresh temporary and program folders, and the run over them, which
+// goes before the folders do.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;  // the folders are there
+  // A new run of the program over the folders, started; it takes the place of the one before.
+  void startProgram();
+  app::World& world() { return run->world(); }
+
+  QTemporaryDir temporary;
+  QTemporaryDir program;
+  std::unique_ptr<ProgramRun> run;
 };
 
 }  // namespace velmora::guitest

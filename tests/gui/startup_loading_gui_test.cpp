@@ -8,12 +8,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineView>
 #include <QtTest/QTest>
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,18 +38,8 @@ std::string asText(const QByteArray& bytes) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-class StartupLoadingGuiTest : public ::testing::Test {
+class StartupLoadingGuiTest : public ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(temporary.isValid());
-    ASSERT_TRUE(program.isValid());
-  }
-
-  void startProgram() {
-    run = std::make_unique<ProgramRun>(temporary.path(), program.path());
-    run->start();
-  }
-
   QString cacheFile() const { return program.filePath(QStringLiteral("List.Dll")); }
   QString pageFile() const { return temporary.filePath(QStringLiteral("Tem.htm")); }
   std::string splashCaption() { return run->world().splash.transparentLabel1->caption(); }
@@ -61,10 +49,6 @@ class StartupLoadingGuiTest : public ::testing::Test {
     EXPECT_EQ(globals.pageHistory, (std::vector<std::string>{"apiindex", "apiindex"}));
     EXPECT_EQ(globals.historyPosition, 2);
   }
-
-  QTemporaryDir temporary;
-  QTemporaryDir program;
-  std::unique_ptr<ProgramRun> run;
 };
 
 TEST_F(StartupLoadingGuiTest, TheFirstStartScansWritesTheCacheAndShowsTheIndexPage) {

@@ -8,9 +8,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <memory>
 
 #include "gui_support.h"
 #include "platform/qt/handle_registry.h"
@@ -22,18 +20,15 @@
 namespace velmora::guitest {
 namespace {
 
-class TrayAndMenuGuiTest : public ::testing::Test {
+class TrayAndMenuGuiTest : public ProgramTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(temporary.isValid());
-    ASSERT_TRUE(program.isValid());
-    run = std::make_unique<ProgramRun>(temporary.path(), program.path());
-    run->start();
+    ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
+    startProgram();
     ASSERT_TRUE(run->waitUntilShown());
     ASSERT_TRUE(waitUntilPageLoaded());
   }
 
-  app::World& world() { return run->world(); }
   qt::QtToolkit& toolkit() { return static_cast<qt::QtToolkit&>(world().platform.toolkit); }
   QWidget* mainWidget() {
     return qt::HandleRegistry::instance().widget(world().main.window->handle());
@@ -71,10 +66,6 @@ class TrayAndMenuGuiTest : public ::testing::Test {
       return widget->isVisible() && !widget->isMinimized() && world().main.window->visible();
     });
   }
-
-  QTemporaryDir temporary;
-  QTemporaryDir program;
-  std::unique_ptr<ProgramRun> run;
 };
 
 TEST_F(TrayAndMenuGuiTest, ARightButtonReleaseOverThePageOpensTheOperationsMenuOnce) {
