@@ -192,11 +192,21 @@ TEST_F(SearchGuiTest, SecondPressStopsARunningDescriptionSearch) {
   // Every declaration stands before the parameter table, so nearly every page is a hit.
   typeKeyword("Lib");
 
-  pressSearch();
-  ASSERT_EQ(searchButton()->text(), QStringLiteral("冲断"));
-  ASSERT_TRUE(world().searchWorkerRunning.load()) << "the search ended before the stop request";
-  pressSearch();
-  EXPECT_EQ(searchButton()->text(), QStringLiteral("搜"));
+  // The whole search takes a few dozen milliseconds: should the machine stall the UI thread
+  // between the two presses for longer than that, the search ends first and we try again.
+  bool stopRequested = false;
+  for (int attempt = 0; attempt < 5 && !stopRequested; ++attempt) {
+    pressSearch();
+    ASSERT_EQ(searchButton()->text(), QStringLiteral("冲断"));
+    if (!world().searchWorkerRunning.load()) {
+      ASSERT_TRUE(waitUntilIdle());
+      continue;
+    }
+    pressSearch();
+    EXPECT_EQ(searchButton()->text(), QStringLiteral("搜"));
+    stopRequested = true;
+  }
+  ASSERT_TRUE(stopRequested) << "every search ended before its stop request";
 
   ASSERT_TRUE(waitUntilIdle());
   EXPECT_TRUE(waitForReport(QStringLiteral("用户冲断")));
