@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest/QTest>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,20 +19,15 @@
 #include "platform/qt/qt_balloon_tip.h"
 #include "platform/qt/qt_control.h"
 #include "program_run.h"
+#include "store/documentation.h"
 #include "store/page_marks.h"
+#include "text/text.h"
 
 namespace velmora::guitest {
 namespace {
 
 constexpr const char* kIndexPageText = "Windows API 函数分类索引";
 constexpr int kSearchTab = 2;  // 中文搜索
-
-// The indexed pages whose part before the parameter table mentions 打印机. Two further pages
-// mention it among their parameters or notes only, which the function description search passes
-// by; WNetAddConnection2 mentions it too, but the index leaves out names with a digit and the
-// search walks the index.
-const std::set<std::string> kPrinterPages{"ClosePrinter", "EndPage", "OpenPrinter", "StartDoc",
-                                          "StartPage"};
 
 template <class W, class C>
 W* widgetOf(C* control) {
@@ -166,24 +160,32 @@ TEST_F(SearchGuiTest, DescriptionSearchListsTheHitsAndAChosenHitShowsItsPageMark
   EXPECT_EQ(searchButton()->text(), QStringLiteral("冲断"));
   EXPECT_FALSE(keywordBox()->isEnabled());
 
+  // The hits are the index's pages whose description, before the parameter table's cell, holds
+  // the keyword; worked out here with the plain lookup, in index order.
+  const std::string keyword = gbk("打印机");
   std::vector<std::string> expected;
   for (const std::string& name : run->indexNames()) {
-    if (kPrinterPages.count(name) != 0) expected.push_back(name);
+    const std::vector<std::string> parts =
+        text::Split(store::FindPageTextByLiteralScan(world().globals.documentationText, name),
+                    gbk(">参数表</td>"));
+    if (parts.size() == 2 && text::Contains(parts[0], keyword)) expected.push_back(name);
   }
-  ASSERT_EQ(expected.size(), kPrinterPages.size());
+  ASSERT_GE(expected.size(), 2u);
+  const std::string chosen = expected.front();  // the first found always heads the report
   ASSERT_TRUE(waitUntilIdle());
   EXPECT_TRUE(waitUntil([&] { return itemsOf(results()) == expected; }))
-      << results()->count() << " results";
+      << results()->count() << " results, " << expected.size() << " expected";
   EXPECT_TRUE(waitUntil([&] { return keywordBox()->isEnabled(); }));
-  EXPECT_TRUE(waitForReport(QStringLiteral("OpenPrinter")));
+  EXPECT_TRUE(waitForReport(QString::fromStdString(chosen)));
 
-  clickItem(results(), "OpenPrinter");
-  EXPECT_TRUE(run->waitUntilShowing(QStringLiteral("Declare Function OpenPrinter Lib")));
+  clickItem(results(), chosen);
+  EXPECT_TRUE(run->waitUntilShowing(QStringLiteral("Declare Function ") %
+                                    QString::fromStdString(chosen) % QStringLiteral(" Lib")));
   EXPECT_TRUE(run->waitUntilShowing(QStringLiteral("查找的内容已被标注如此颜色。")));
   const std::string mark =
-      std::string(store::kKeywordMarkOpen) + gbk("打印机") + std::string(store::kKeywordMarkClose);
+      std::string(store::kKeywordMarkOpen) + keyword + std::string(store::kKeywordMarkClose);
   EXPECT_TRUE(shownPageFile().contains(QByteArray::fromStdString(mark)));
-  EXPECT_EQ(world().globals.pageHistory.back(), "OpenPrinter");
+  EXPECT_EQ(world().globals.pageHistory.back(), chosen);
 }
 
 TEST_F(SearchGuiTest, SecondPressStopsARunningDescriptionSearch) {
