@@ -324,9 +324,9 @@ struct CategoryCount {
 // that many function pages, all of them naming the folder's category.
 TEST(ContentCounts, CategoriesHoldTheFunctionsTheIndexAnnounces) {
   const CategoryCount expected[] = {
-      {"ctr_msg1", 91}, {"hard_sys1", 98}, {"hdc1", 73},     {"plot1", 105},
-      {"graph1", 39},   {"menu1", 37},     {"txt_fon1", 41}, {"print1", 66},
-      {"course1", 76},  {"memory1", 34},   {"Win_msg1", 11}, {"api_net1", 14},
+      {"ctr_msg1", 91}, {"hard_sys1", 98}, {"hdc1", 73},     {"plot1", 105},  {"graph1", 39},
+      {"menu1", 37},    {"txt_fon1", 41},  {"print1", 66},   {"files1", 118}, {"course1", 76},
+      {"memory1", 34},  {"Win_msg1", 11},  {"api_net1", 14},
   };
   for (const CategoryCount& category : expected) {
     size_t in_folder = 0;
