@@ -57,7 +57,8 @@ class ProgramStarter {
 class Threads {
  public:
   virtual ~Threads() = default;
-  virtual void startThread(std::function<void()> routine) = 0;
+  // False when no thread could be made; the routine then never runs.
+  virtual bool startThread(std::function<void()> routine) = 0;
   // Waits until every thread started here has ended; the end of the program calls it after it
   // has asked a running worker to stop, before the data the worker reads goes away.
   virtual void joinAll() {}

@@ -15,8 +15,12 @@ constexpr std::int32_t kEnterKey = 13;
 
 void StartDescriptionWorker(app::World& world) {
   // Marked before the start, so that a worker which ends at once never finds its end overwritten.
+  // A worker that could not be started has ended too: the controls stay as they are until the
+  // next press turns the button back, and the press after that can search again.
   world.searchWorkerRunning.store(true);
-  world.platform.threads.startThread([&world] { SearchThreadEntry(world); });
+  if (!world.platform.threads.startThread([&world] { SearchThreadEntry(world); })) {
+    world.searchWorkerRunning.store(false);
+  }
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ void ShowPage(app::World& world, const std::string& name, bool doNotRecord, bool
     const std::string& keyword = world.globals.searchKeyword;
     const std::string keywordMark =
         std::string(kKeywordMarkOpen) + keyword + std::string(kKeywordMarkClose);
+    OpenPageFile(world, path);
     page = text::Replace(page, keyword, keywordMark, Case::Ignore);
     page = text::Replace(page, kForwardLinkEnd, kSearchNote, Case::Ignore);
-    OpenPageFile(world, path);
     WriteAndClosePageFile(world, page);
   } else if (main.browser1->address() != path) {
     main.browser1->setAddress(path);

@@ -1,5 +1,7 @@
 #include "ui/navigation.h"
 
+#include <optional>
+
 #include "store/page_history.h"
 #include "store/page_marks.h"
 #include "store/page_renderer.h"
@@ -13,14 +15,14 @@ using text::Case;
 constexpr const char* kForward = "前进";
 constexpr const char* kBack = "后退";
 
-// The page name a link leads to, or empty when the address names no page.
-std::string LinkTarget(const std::string& address) {
+// The page name a link leads to, or nothing when the address names no page.
+std::optional<std::string> LinkTarget(const std::string& address) {
   const std::vector<std::string> parts = text::Split(address, "\\");
-  if (parts.size() < 2) return {};
+  if (parts.size() < 2) return std::nullopt;
   const std::string& last = parts.back();
-  if (last == store::kTempPageFileName) return {};
+  if (last == store::kTempPageFileName) return std::nullopt;
   const std::vector<std::string> pieces = text::Split(last, ".htm");
-  if (pieces.size() != 1 || pieces.front().empty()) return {};
+  if (pieces.size() != 1 || pieces.front().empty()) return std::nullopt;
   std::string name = pieces.front();
   // A page shown from search results, or the page of a name the target contains, carries its marks
   // inside link targets too; the lookup wants the plain name.
@@ -62,9 +64,9 @@ void OnBrowserNavigate(app::World& world) {
                                     : std::string_view(address);
   if (text::Contains(link, kForward)) return StepHistory(world, kForward);
   if (text::Contains(link, kBack)) return StepHistory(world, kBack);
-  const std::string name = LinkTarget(address);
-  if (name.empty()) return;
-  store::ShowPage(world, name);
+  const std::optional<std::string> name = LinkTarget(address);
+  if (!name) return;
+  store::ShowPage(world, *name);
 }
 
 }  // namespace velmora::ui

@@ -171,17 +171,19 @@ FakeThreads::~FakeThreads() {
   joinAll();
 }
 
-void FakeThreads::startThread(std::function<void()> routine) {
+bool FakeThreads::startThread(std::function<void()> routine) {
+  if (failStarts) return false;
   {
     std::lock_guard lock(mutex_);
     ++started_;
   }
   if (runInline) {
     routine();
-    return;
+    return true;
   }
   std::lock_guard lock(mutex_);
   threads_.emplace_back(std::move(routine));
+  return true;
 }
 
 void FakeThreads::joinAll() {

@@ -95,7 +95,8 @@ class FakeProgramStarter final : public platform::ProgramStarter {
 class FakeThreads final : public platform::Threads {
  public:
   ~FakeThreads() override;
-  void startThread(std::function<void()> routine) override;
+  bool startThread(std::function<void()> routine) override;
+  bool failStarts = false;  // every start fails, as when the system has no threads left
   void joinAll() override;
   int started() const;
   int joinAllCalls() const;

@@ -1,13 +1,16 @@
 #include "platform/qt/qt_threads.h"
 
+#include <system_error>
+
 namespace velmora::qt {
 
 QtThreads::~QtThreads() {
   joinAll();
 }
 
-void QtThreads::startThread(std::function<void()> routine) {
+bool QtThreads::startThread(std::function<void()> routine) {
   auto ended = std::make_shared<std::atomic<bool>>(false);
+  bool started = true;
   std::vector<Worker> finished;
   {
     std::lock_guard lock(mutex_);
@@ -20,13 +23,19 @@ void QtThreads::startThread(std::function<void()> routine) {
         ++it;
       }
     }
-    workers_.push_back(Worker{std::thread([routine = std::move(routine), ended] {
-                                routine();
-                                ended->store(true);
-                              }),
-                              ended});
+    try {
+      workers_.push_back(Worker{std::thread([routine = std::move(routine), ended] {
+                                  routine();
+                                  ended->store(true);
+                                }),
+                                ended});
+    } catch (const std::system_error&) {
+      // The system is out of threads: nothing runs, and the caller hears so.
+      started = false;
+    }
   }
   for (Worker& worker : finished) worker.thread.join();
+  return started;
 }
 
 void QtThreads::joinAll() {

@@ -17,7 +17,7 @@ class QtThreads final : public platform::Threads {
   QtThreads(const QtThreads&) = delete;
   QtThreads& operator=(const QtThreads&) = delete;
 
-  void startThread(std::function<void()> routine) override;
+  bool startThread(std::function<void()> routine) override;
   void joinAll() override;
 
  private:

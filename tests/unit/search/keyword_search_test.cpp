@@ -112,6 +112,23 @@ TEST_F(KeywordSearchTest, ASecondPressAsksTheWorkerToStopAndAThirdIsIgnoredUntil
   EXPECT_EQ(w.threads.started, 2);
 }
 
+TEST_F(KeywordSearchTest, AWorkerThatCannotStartLeavesTheNextPressesUsable) {
+  w.threads.hold = false;
+  w.fake.threads.failStarts = true;
+  Press("beep", 2);
+  // The controls stay as the press left them; the next press turns the button back ...
+  EXPECT_EQ(look(), (Look{"冲断", "冲断", false, true, false}));
+  Press("beep", 2);
+  EXPECT_EQ(look(), (Look{"搜", "搜", false, true, false}));
+  // ... and the press after it searches again.
+  w.fake.threads.failStarts = false;
+  w.threads.hold = true;
+  Press("beep", 2);
+  EXPECT_EQ(look(), searching);
+  w.threads.runHeld();
+  EXPECT_EQ(look(), idle);
+}
+
 TEST_F(KeywordSearchTest, TheOccurrenceModeRunsWithinThePressAndEndsIdle) {
   const int focus = w.edit2().focusCount();
   Press("sound", 3);

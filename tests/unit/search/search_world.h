@@ -18,13 +18,13 @@ using Names = std::vector<std::string>;
 class HoldingThreads final : public platform::Threads {
  public:
   explicit HoldingThreads(fake::FakeThreads& real) : real_(real) {}
-  void startThread(std::function<void()> routine) override {
+  bool startThread(std::function<void()> routine) override {
     ++started;
     if (hold) {
       held_.push_back(std::move(routine));
-    } else {
-      real_.startThread(std::move(routine));
+      return true;
     }
+    return real_.startThread(std::move(routine));
   }
   void joinAll() override { real_.joinAll(); }
   // Runs the routines held so far, oldest first, on the calling thread.

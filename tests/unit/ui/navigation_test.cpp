@@ -75,6 +75,11 @@ TEST_F(NavigationTest, AddressesThatNameAPage) {
   }
 }
 
+TEST_F(NavigationTest, ATargetOfMarksAloneStillReachesThePageLookup) {
+  Navigate("C:\\Temp\\<B style='color:black;background-color:#ffff66'></b>.htm");
+  EXPECT_EQ(history(), (History{"apiindex", "apiindex", ""}));
+}
+
 TEST_F(NavigationTest, AnAddressWithoutABackslashIsIgnored) {
   Navigate("ctr_msg1.htm");
   EXPECT_EQ(history(), (History{"apiindex", "apiindex"}));
