@@ -18,7 +18,6 @@ namespace velmora::guitest {
 namespace {
 
 // A text of each page that no page before it in the walk shows.
-constexpr const char* kIndexPageText = "Windows API 函数分类索引";
 constexpr const char* kCategoryPageText = "这一类函数用来创建和销毁窗口与控件";
 constexpr const char* kFindWindowPageText = "Declare Function FindWindow Lib";
 constexpr const char* kFindWindowExPageText = "Declare Function FindWindowEx Lib";
@@ -29,10 +28,7 @@ class NavigationGuiTest : public ProgramTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-    startProgram();
-    ASSERT_TRUE(run->waitUntilShown());
-    ASSERT_TRUE(run->waitUntilShowing(QString::fromUtf8(kIndexPageText)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(run->pageInput()));
+    ASSERT_NO_FATAL_FAILURE(startProgramShowingIndex());
   }
 
   // Where the page shows the first link whose text is `text`, in the page input's coordinates,

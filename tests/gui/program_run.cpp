@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QWebEngineView>
+#include <QtTest/QTest>
 
 #include "app/globals_lifecycle.h"
 #include "embedded_documentation.h"
@@ -122,6 +123,13 @@ void ProgramTest::startProgram() {
   run.reset();
   run = std::make_unique<ProgramRun>(temporary.path(), program.path());
   run->start();
+}
+
+void ProgramTest::startProgramShowingIndex() {
+  startProgram();
+  ASSERT_TRUE(run->waitUntilShown());
+  ASSERT_TRUE(run->waitUntilShowing(QStringLiteral("Windows API 函数分类索引")));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(run->pageInput()));
 }
 
 }  // namespace velmora::guitest

@@ -66,6 +66,9 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override;  // the folders are there
   // A new run of the program over the folders, started; it takes the place of the one before.
   void startProgram();
+  // startProgram, then wait until the main window shows the category index and the page takes
+  // mouse input. Call it inside ASSERT_NO_FATAL_FAILURE.
+  void startProgramShowingIndex();
   app::World& world() { return run->world(); }
 
   QTemporaryDir temporary;

@@ -26,7 +26,6 @@
 namespace velmora::guitest {
 namespace {
 
-constexpr const char* kIndexPageText = "Windows API 函数分类索引";
 constexpr int kSearchTab = 2;  // 中文搜索
 
 template <class W, class C>
@@ -38,10 +37,7 @@ class SearchGuiTest : public ProgramTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
-    startProgram();
-    ASSERT_TRUE(run->waitUntilShown());
-    ASSERT_TRUE(run->waitUntilShowing(QString::fromUtf8(kIndexPageText)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(run->pageInput()));
+    ASSERT_NO_FATAL_FAILURE(startProgramShowingIndex());
   }
 
   app::MainWindowControls& main() { return world().main; }
