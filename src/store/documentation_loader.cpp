@@ -52,20 +52,20 @@ int LoadingPercentage(int n) {
   return static_cast<int>(n / 7.42);
 }
 
+// The same walk and cache text as the build's expected constants, with the list, the status line
+// and the pauses on top.
 std::string ScanIndex(app::World& world) {
-  std::string cacheText;
-  int count = 0;
+  IndexScan scan;
   WalkIndexNames(world.globals.documentationText, [&](const std::string& name) {
-    ++count;
-    if (!text::RemoveSpaces(name).empty()) {
+    if (AddScannedName(scan, name)) {
       world.main.list1->addItem(name);
-      cacheText = name + "|" + cacheText;
-      world.splash.transparentLabel1->setCaption(
-          "首次运行，数据正初始化[" + std::to_string(LoadingPercentage(count)) + "%]\r\n" + name);
+      world.splash.transparentLabel1->setCaption("首次运行，数据正初始化[" +
+                                                 std::to_string(LoadingPercentage(scan.counted)) +
+                                                 "%]\r\n" + name);
     }
     app::Pause(world, 10, 2);
   });
-  return cacheText;
+  return scan.cacheText;
 }
 
 void LoadDocumentation(app::World& world) {

@@ -35,15 +35,18 @@ void WalkIndexNames(std::string_view documentationText,
   }
 }
 
+bool AddScannedName(IndexScan& scan, const std::string& name) {
+  ++scan.counted;
+  if (text::RemoveSpaces(name).empty()) return false;
+  scan.cacheText = name + "|" + scan.cacheText;
+  ++scan.listed;
+  return true;
+}
+
 IndexScan ScanIndexText(std::string_view documentationText) {
   IndexScan scan;
-  WalkIndexNames(documentationText, [&scan](const std::string& name) {
-    ++scan.counted;
-    if (!text::RemoveSpaces(name).empty()) {
-      scan.cacheText = name + "|" + scan.cacheText;
-      ++scan.listed;
-    }
-  });
+  WalkIndexNames(documentationText,
+                 [&scan](const std::string& name) { AddScannedName(scan, name); });
   return scan;
 }
 

@@ -23,6 +23,10 @@ struct IndexScan {
   int listed = 0;   // names in the cache text
 };
 
+// Takes one counted name into the scan: counts it and, unless it is blank, puts it in front of
+// the cache text. True when the name is listed.
+bool AddScannedName(IndexScan& scan, const std::string& name);
+
 // The scan without its screen effects: the cache text and the counts.
 IndexScan ScanIndexText(std::string_view documentationText);
 
