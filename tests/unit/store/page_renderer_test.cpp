@@ -140,5 +140,14 @@ TEST_F(ShowPageTest, APageFileThatCannotBeOpenedEndsTheProgram) {
   EXPECT_TRUE(w.fake.files.writes().empty());
 }
 
+TEST_F(ShowPageTest, RewritesTheHeadWhenHttpEquivIsItsFirstWord) {
+  // Nothing stands before the word, and the head text is put in front of what follows it.
+  for (const std::string word : {"http-equiv", "Http-Equiv"}) {
+    Document({{"zq", word + "=\"Content-Type\">"}});
+    ShowPage(w.world, "zq");
+    EXPECT_EQ(w.tempPage(), "<html><head>\r\n<meta http-equiv=\"Content-Type\">") << word;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::store
