@@ -20,7 +20,7 @@ class QtToolkit final : public platform::Toolkit {
   platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
-  [[noreturn]] void endProgram() override;
+  [[noreturn]] void endProgram(platform::ExitStatus status) override;
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
