@@ -30,7 +30,8 @@ class QtToolkit final : public platform::Toolkit {
   void runExitRoutines();
 
   // For a program run inside a test: the loop to run instead of the application's, what ending
-  // the program does after the exit routines (it must not return), and who answers message boxes.
+  // the program does after the exit routines and before the process exits, and who answers
+  // message boxes.
   void setMessageLoop(std::function<int()> loop) { messageLoop_ = std::move(loop); }
   void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
   void setMessageBoxAnswer(std::function<int(const std::string&, int)> answer) {
