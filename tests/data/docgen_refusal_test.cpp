@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,15 +65,16 @@ DocgenRun RunDocgen(const fs::path& content, const fs::path& work) {
 class Docgen : public ::testing::Test {
  protected:
   void SetUp() override {
-    work = fs::temp_directory_path() /
-           ("velmora-docgen-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(work);
-    fs::create_directories(work);
+    // One fresh folder of its own, whatever the test's name holds ("/" in parameterised names).
+    std::string pattern = (fs::temp_directory_path() / "velmora-docgen-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    work = pattern;
     content = work / "content";
     fs::copy(VELMORA_FIXTURES "/good", content, fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(work); }
+  void TearDown() override {
+    if (!work.empty()) fs::remove_all(work);
+  }
 
   void Write(const std::string& relative, const std::string& text) {
     fs::create_directories((content / relative).parent_path());

@@ -127,7 +127,7 @@ TEST(ConvertDeclaration, ReportsThroughTheToolkitsMessageBoxWithFlagZero) {
       std::abort();
     }
     int runMessageLoop() override { std::abort(); }
-    [[noreturn]] void endProgram() override { std::abort(); }
+    [[noreturn]] void endProgram(platform::ExitStatus) override { std::abort(); }
     void processPendingEvents() override { std::abort(); }
     void popupMenu(platform::Menu&, platform::Window&) override { std::abort(); }
     void setTrayIcon(platform::Window&, std::string_view, const std::string&) override {

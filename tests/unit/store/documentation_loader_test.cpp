@@ -144,7 +144,8 @@ TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
       {"right size, one name more", sealed("Fn|Fb|Fa|Fd|")},
       {"wrong size", sealed("Fnc|Fnb|Fna|") + "x"},
       {"wrong size, right count", sealed("Fncc|Fnb|Fna|")},
-      {"unreadable", ""},
+      {"far too large", sealed("Fnc|Fnb|Fna|") + std::string(1 << 20, 'x')},
+      {"unreadable, or no plain file", ""},
       {"failing authentication", tampered},
   };
   for (const Case& c : cases) {
@@ -153,6 +154,12 @@ TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
     w.fake.files.put(kCache, c.cache);
 
     EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded) << c.what;
+    EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure) << c.what;
+    // Never more of the file than it takes to see that its size is wrong.
+    const std::vector<fake::FileRead> reads = w.fake.files.reads();
+    ASSERT_EQ(reads.size(), 1u) << c.what;
+    EXPECT_EQ(reads[0].path, kCache);
+    EXPECT_EQ(reads[0].limit, w.world.data.indexCacheSize + 1) << c.what;
     EXPECT_EQ(w.statusLine().caption(), "正载入[0%]\r\n数据文件被破坏，请重启修复……") << c.what;
     EXPECT_EQ(w.statusLine().redrawCount(), 1) << c.what;
     EXPECT_FALSE(w.fake.files.exists(kCache)) << c.what;
@@ -167,6 +174,7 @@ TEST(LoadDocumentation, ADamagedBlockEndsBeforeTheIndexIsTouched) {
   start.block.push_back('x');
   w.world.data.documentationBlock = start.block;
   EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded);
+  EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure);
   EXPECT_FALSE(w.list1().disabled());
   EXPECT_TRUE(w.fake.files.writes().empty());
 }
