@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "app/globals_lifecycle.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
+#include "platform/qt/handle_registry.h"
 #include "platform/qt/qt_menu.h"
 #include "ui/window_loading.h"
 
@@ -19,6 +22,7 @@ ProgramRun::ProgramRun(const QString& temporaryFolder, const QString& programFol
                                           documentation::EmbeddedDocumentation())) {}
 
 ProgramRun::~ProgramRun() {
+  splashCloser_.reset();
   if (world_->splash.window != nullptr && world_->splash.window->exists()) {
     world_->splash.window->destroy();
   }
@@ -40,6 +44,20 @@ bool ProgramRun::waitUntilShown(int deadlineMs) {
   return waitUntil(
       [this] { return world_->main.window != nullptr && world_->main.window->visible(); },
       deadlineMs);
+}
+
+void ProgramRun::closeSplashWhileLoading() {
+  splashCloser_ = std::make_unique<QTimer>();
+  QObject::connect(splashCloser_.get(), &QTimer::timeout, [this] {
+    platform::Window* splash = world_->splash.window;
+    if (splash == nullptr || world_->splash.transparentLabel1->caption().empty()) return;
+    QWidget* widget = qt::HandleRegistry::instance().widget(splash->handle());
+    if (widget == nullptr || widget->windowHandle() == nullptr || !widget->isVisible()) return;
+    splashCloser_->stop();
+    splashClosedWhileLoading_ = world_->globals.pageHistory.size() < 2;
+    widget->windowHandle()->close();  // the window manager's close request
+  });
+  splashCloser_->start(5);
 }
 
 qt::QtBrowser& ProgramRun::browser() {

@@ -17,6 +17,7 @@
 #include "platform/sodium/sodium_cipher.h"
 
 class QAction;
+class QTimer;
 class QWidget;
 
 namespace velmora::guitest {
@@ -36,6 +37,12 @@ class ProgramRun {
   bool waitUntilLoaded(int deadlineMs = kStartDeadlineMs);
   // 时钟2 has handed over to MainWindow.
   bool waitUntilShown(int deadlineMs = kStartDeadlineMs);
+
+  // Closes SplashWindow as its close box or Alt+F4 does, from inside the loading (its pauses
+  // dispatch the window events), as soon as the status line shows a first name.
+  void closeSplashWhileLoading();
+  // The close came while the loading still ran.
+  bool splashClosedWhileLoading() const { return splashClosedWhileLoading_; }
 
   app::World& world() { return *world_; }
   platform::Cipher& cipher() { return cipher_; }
@@ -57,6 +64,8 @@ class ProgramRun {
   platform::SodiumCipher cipher_;
   std::unique_ptr<qt::QtPlatform> platform_;
   std::unique_ptr<app::World> world_;
+  std::unique_ptr<QTimer> splashCloser_;
+  bool splashClosedWhileLoading_ = false;
 };
 
 // A test of the whole program: fresh temporary and program folders, and the run over them, which
