@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,10 +32,17 @@ pid_t startDisplay(int& display) {
     _exit(127);
   }
   close(ready[1]);
-  char number[16] = {};
-  const ssize_t got = child > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+  // Xvfb writes the number and a line break once it listens; end of file means it gave up.
+  std::string number;
+  char c = 0;
+  for (;;) {
+    const ssize_t got = child > 0 ? read(ready[0], &c, 1) : 0;
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || c == '\n') break;
+    number += c;
+  }
   close(ready[0]);
-  display = got > 0 ? std::atoi(number) : -1;
+  display = c == '\n' && !number.empty() ? std::atoi(number.c_str()) : -1;
   return child;
 }
 
