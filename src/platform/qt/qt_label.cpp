@@ -34,24 +34,14 @@ class PictureLabel final : public QLabel {
   }
 
  private:
-  // The label's own font, made smaller until every line of the caption fits the label's height,
-  // as the 12-pixel lines of 9-point text fit the forms' labels on Windows (two of them the
-  // splash's 28-pixel status line). The desktop's CJK fonts have taller lines.
   QFont fittedFont(const QString& caption) {
     // The height needed follows the count of lines alone: the caption is never wrapped.
     const qsizetype lines = caption.count(QLatin1Char('\n'));
-    if (lines == fittedLines_ && fitted_.has_value()) return *fitted_;
-    QFont candidate = font();
-    const QRect room = contentsRect();
-    for (int size = QFontInfo(candidate).pixelSize(); size >= kSmallestPixelSize; --size) {
-      candidate.setPixelSize(size);
-      const QRect needed =
-          QFontMetrics(candidate).boundingRect(room, static_cast<int>(alignment()), caption);
-      if (needed.height() <= room.height()) break;
+    if (lines != fittedLines_ || !fitted_.has_value()) {
+      fittedLines_ = lines;
+      fitted_ = QtLabel::captionFont(font(), contentsRect(), alignment(), caption);
     }
-    fittedLines_ = lines;
-    fitted_ = candidate;
-    return candidate;
+    return *fitted_;
   }
 
   QPixmap picture_;
@@ -60,6 +50,18 @@ class PictureLabel final : public QLabel {
 };
 
 }  // namespace
+
+QFont QtLabel::captionFont(const QFont& base, const QRect& room, Qt::Alignment alignment,
+                           const QString& caption) {
+  QFont candidate = base;
+  for (int size = QFontInfo(candidate).pixelSize(); size >= kSmallestPixelSize; --size) {
+    candidate.setPixelSize(size);
+    const QRect needed =
+        QFontMetrics(candidate).boundingRect(room, static_cast<int>(alignment), caption);
+    if (needed.height() <= room.height()) break;
+  }
+  return candidate;
+}
 
 QtLabel::QtLabel(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
     : QtControl(design, new PictureLabel(fromGbk(design.caption), design.picture, parent), host),
