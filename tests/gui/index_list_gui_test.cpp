@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "control_widget.h"
 #include "gui_support.h"
 #include "platform/qt/qt_control.h"
 #include "program_run.h"
@@ -28,16 +29,10 @@ class IndexListGuiTest : public ProgramTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ProgramTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(startProgramShowingIndex());
-    auto* bar = widgetOf<QWidget>(world().main.tabs1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(kIndexTab).center());
+    ASSERT_NO_FATAL_FAILURE(openTab(kIndexTab));
     ASSERT_TRUE(waitUntil([&] { return index()->isVisible(); }));
   }
 
-  template <class W, class C>
-  static W* widgetOf(C* control) {
-    return static_cast<W*>(static_cast<qt::QtControl<C>*>(control)->widget());
-  }
   QListWidget* index() { return widgetOf<QListWidget>(world().main.list1); }
   QLineEdit* filterBox() { return widgetOf<QLineEdit>(world().main.edit1); }
   const std::vector<std::string>& history() { return world().globals.pageHistory; }
@@ -154,8 +149,11 @@ TEST_F(IndexListGuiTest, TypingInTheFilterLeavesThePageShownWhereItIs) {
   for (const char* keys : {"g", "e", "t", "w"}) {
     typeFilter(keys);
     ASSERT_TRUE(waitUntil([&] { return filterBox()->isEnabled() && filterBox()->hasFocus(); }))
-        << "focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none")
-        << " active " << (QApplication::activeWindow() != nullptr) << " enabled " << filterBox()->isEnabled();
+        << "focus "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "none")
+        << " active " << (QApplication::activeWindow() != nullptr) << " enabled "
+        << filterBox()->isEnabled();
     EXPECT_EQ(run->runScript(QStringLiteral("window.scrollY")).toInt(), 0) << "after " << keys;
   }
   EXPECT_EQ(filterBox()->text(), QStringLiteral("getw"));

@@ -54,12 +54,9 @@ TEST_F(NoTrayDesktopTest, HidingMinimizesTheWindowToTheTaskBar) {
   startProgram();
   ASSERT_TRUE(run->waitUntilShown());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWidget()));
-  ASSERT_NO_FATAL_FAILURE(expectMinimizedNotHidden([this] {
-    QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
-                      Qt::LeftButton);
-  }));
-  ASSERT_NO_FATAL_FAILURE(
-      expectMinimizedNotHidden([this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }));
+  for (const auto& hide : hideCommands()) {
+    ASSERT_NO_FATAL_FAILURE(expectMinimizedNotHidden(hide));
+  }
 }
 
 // Ending the program ends the process; so the program runs in a copy of this test process, and

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTabBar>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWindow>
 #include <QtTest/QTest>
 
 #include "app/globals_lifecycle.h"
+#include "control_widget.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
 #include "platform/qt/handle_registry.h"
@@ -130,6 +132,21 @@ QAction* ProgramRun::menuAction(const QString& caption) {
     if (action->text() == caption) return action;
   }
   return nullptr;
+}
+
+void ProgramTest::openTab(int tab) {
+  auto* bar = widgetOf<QWidget>(world().main.tabs1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+  ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
+}
+
+std::vector<std::function<void()>> ProgramTest::hideCommands() {
+  return {[this] {
+            QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
+                              Qt::LeftButton);
+          },
+          [this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }};
 }
 
 void ProgramTest::SetUp() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ class ProgramTest : public ::testing::Test {
   // mouse input. Call it inside ASSERT_NO_FATAL_FAILURE.
   void startProgramShowingIndex();
   app::World& world() { return run->world(); }
+  // A click on the tab's title in 高级选择夹1's tab bar, as the user changes tabs; waits until
+  // the tab is the current one. Call it inside ASSERT_NO_FATAL_FAILURE.
+  void openTab(int tab);
+  // The two ways to hide MainWindow: 按钮4 clicked with the mouse, the menu item 隐藏 chosen.
+  std::vector<std::function<void()>> hideCommands();
 
   QTemporaryDir temporary;
   QTemporaryDir program;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "control_widget.h"
 #include "gui_support.h"
 #include "platform/qt/handle_registry.h"
 #include "platform/qt/qt_browser.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr int kSearchTab = 2;  // 中文搜索
 
-template <class W, class C>
-W* widgetOf(C* control) {
-  return static_cast<W*>(static_cast<qt::QtControl<C>*>(control)->widget());
-}
-
 void savePicture(const QImage& picture, const char* name) {
   ASSERT_FALSE(picture.isNull());
   ASSERT_TRUE(QDir().mkpath(artifactsFolder()));
@@ -46,12 +42,6 @@ class ReadableControlsGuiTest : public ProgramTest {
  protected:
   QWidget* mainWidget() {
     return qt::HandleRegistry::instance().widget(world().main.window->handle());
-  }
-  void openTab(int tab) {
-    auto* bar = widgetOf<QWidget>(world().main.tabs1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-    ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
   }
 };
 

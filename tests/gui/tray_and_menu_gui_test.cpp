@@ -181,12 +181,7 @@ TEST_F(TrayAndMenuGuiTest, TheTrayBringsAMaximizedWindowBackMaximized) {
   QWidget* window = mainWidget();
   window->windowHandle()->showMaximized();  // as the title bar's maximize button does
   ASSERT_TRUE(waitUntil([&] { return window->isMaximized() && window->width() > 1000; }));
-  ASSERT_NO_FATAL_FAILURE(expectBackAsItWas([this] {
-    QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
-                      Qt::LeftButton);
-  }));
-  ASSERT_NO_FATAL_FAILURE(
-      expectBackAsItWas([this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }));
+  for (const auto& hide : hideCommands()) ASSERT_NO_FATAL_FAILURE(expectBackAsItWas(hide));
 }
 
 TEST_F(TrayAndMenuGuiTest, TheTrayBringsAMovedWindowBackAtItsSizeAndPlace) {
@@ -195,12 +190,7 @@ TEST_F(TrayAndMenuGuiTest, TheTrayBringsAMovedWindowBackAtItsSizeAndPlace) {
                     window->height() - 30);
   window->windowHandle()->setGeometry(moved);  // as dragging its frame does
   ASSERT_TRUE(waitUntil([&] { return window->geometry() == moved; }));
-  ASSERT_NO_FATAL_FAILURE(expectBackAsItWas([this] {
-    QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
-                      Qt::LeftButton);
-  }));
-  ASSERT_NO_FATAL_FAILURE(
-      expectBackAsItWas([this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }));
+  for (const auto& hide : hideCommands()) ASSERT_NO_FATAL_FAILURE(expectBackAsItWas(hide));
 }
 
 TEST_F(TrayAndMenuGuiTest, ClosingTheWindowTakesTheTrayIconAway) {

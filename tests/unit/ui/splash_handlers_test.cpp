@@ -5,36 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "store/index_walk.h"
 #include "unit/store/loaded_world.h"
 
 namespace velmora::ui {
 namespace {
 
-using velmora::testing::DocumentationOf;
-
 struct SplashStart {
-  SplashStart() : w(Data()) {}
-
-  app::EmbeddedData Data() {
-    text = DocumentationOf({{"apiindex", "<html>index</html>"}, {"Beep", "<html>b</html>"}});
-    block = w0.encrypt(text, "doc", 2);
-    const store::IndexScan scan = store::ScanIndexText(text);
-    app::EmbeddedData data;
-    data.documentationBlock = block;
-    data.documentationBlockLength = block.size();
-    data.documentationPassword = "doc";
-    data.indexCachePassword = "index";
-    data.indexCacheSize = w0.encrypt(scan.cacheText, "index", 1).size();
-    data.indexCacheCount = scan.listed;
-    data.angleArcPicture = "GIF87a";
-    return data;
-  }
+  SplashStart()
+      : w(velmora::testing::SealedData(
+            {{"apiindex", "<html>index</html>"}, {"Beep", "<html>b</html>"}}, block)) {}
 
   fake::FakeTimer& timer2() { return w.splash<fake::FakeTimer>("时钟2"); }
 
-  fake::FakeCipher w0;
-  std::string text;
   std::string block;
   velmora::testing::LoadedWorld w;
 };
