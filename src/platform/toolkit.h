@@ -47,6 +47,9 @@ class Toolkit {
   // Installs the tray icon for the window; with neither an icon nor a tip it removes it.
   virtual void setTrayIcon(Window& owner, std::string_view icon, const std::string& tip) = 0;
 
+  // Whether the desktop has a system tray to show the tray icon in; many Linux desktops have none.
+  virtual bool systemTrayAvailable() const = 0;
+
   // Shows a modal message box with no title of the system's own and waits for it.
   virtual int messageBox(const std::string& text, int flags) = 0;
 };

@@ -56,6 +56,7 @@ class FakeToolkit final : public platform::Toolkit {
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
+  bool systemTrayAvailable() const override { return systemTrayAvailable_; }
   int messageBox(const std::string& text, int flags) override;
 
   // Events. raise() hands the event to the window's sink at once and returns its answer; post()
@@ -67,6 +68,7 @@ class FakeToolkit final : public platform::Toolkit {
   // What the message loop does; by default it dispatches what is pending and returns 0.
   void setMessageLoop(std::function<int()> loop) { messageLoop_ = std::move(loop); }
   void setMessageBoxAnswer(int answer) { messageBoxAnswer_ = answer; }
+  void setSystemTrayAvailable(bool available) { systemTrayAvailable_ = available; }
 
   FakeWindow* window(const std::string& name) const;  // the last loaded of that name
   template <class T>
@@ -101,6 +103,7 @@ class FakeToolkit final : public platform::Toolkit {
   std::vector<MessageBoxShown> messageBoxes_;
   std::vector<TrayChange> trayChanges_;
   bool trayInstalled_ = false;
+  bool systemTrayAvailable_ = true;
   std::vector<MenuPopup> menuPopups_;
   std::function<int()> messageLoop_;
   int messageBoxAnswer_ = 1;  // IDOK

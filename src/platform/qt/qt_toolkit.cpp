@@ -87,6 +87,10 @@ void QtToolkit::setTrayIcon(platform::Window& owner, std::string_view icon,
   tray_->show();
 }
 
+bool QtToolkit::systemTrayAvailable() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 int QtToolkit::messageBox(const std::string& text, int flags) {
   if (messageBoxAnswer_) return messageBoxAnswer_(text, flags);
   QMessageBox::Icon icon = QMessageBox::NoIcon;

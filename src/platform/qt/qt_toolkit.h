@@ -24,6 +24,7 @@ class QtToolkit final : public platform::Toolkit {
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
+  bool systemTrayAvailable() const override;
   int messageBox(const std::string& text, int flags) override;
 
   // Runs the exit routines unless they already ran.

@@ -97,6 +97,7 @@ class CountingToolkit final : public platform::Toolkit {
                    const std::string& tip) override {
     inner_.setTrayIcon(owner, icon, tip);
   }
+  bool systemTrayAvailable() const override { return inner_.systemTrayAvailable(); }
   int messageBox(const std::string& text, int flags) override {
     return inner_.messageBox(text, flags);
   }

@@ -133,6 +133,7 @@ TEST(ConvertDeclaration, ReportsThroughTheToolkitsMessageBoxWithFlagZero) {
     void setTrayIcon(platform::Window&, std::string_view, const std::string&) override {
       std::abort();
     }
+    bool systemTrayAvailable() const override { std::abort(); }
     int messageBox(const std::string& text, int flags) override {
       boxes.push_back({text, flags});
       return 1;

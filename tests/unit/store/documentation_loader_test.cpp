@@ -35,18 +35,7 @@ std::vector<Page> Pages(int functions) {
 // cache constants that its first-run scan gives.
 struct Start {
   explicit Start(const std::vector<Page>& pages, testing::LoadedWorld* previous = nullptr) {
-    const std::string text = DocumentationOf(pages);
-    block = fake.encrypt(text, "doc", 2);
-    const IndexScan scan = ScanIndexText(text);
-    app::EmbeddedData data;
-    data.documentationBlock = block;
-    data.documentationBlockLength = block.size();
-    data.documentationPassword = "doc";
-    data.indexCachePassword = "index";
-    data.indexCacheSize = fake.encrypt(scan.cacheText, "index", 1).size();
-    data.indexCacheCount = scan.listed;
-    data.angleArcPicture = "GIF87a";
-    w = std::make_unique<testing::LoadedWorld>(std::move(data));
+    w = std::make_unique<testing::LoadedWorld>(testing::SealedData(pages, block));
     if (previous != nullptr && previous->fake.files.exists(kCache)) {
       w->fake.files.put(kCache, previous->fake.files.content(kCache));
     }
@@ -58,7 +47,6 @@ struct Start {
     }
     return due;
   }
-  fake::FakeCipher fake;
   std::string block;
   std::unique_ptr<testing::LoadedWorld> w;
 };
