@@ -21,7 +21,7 @@ void SysCommand(app::World& world, platform::Handle window, std::uintptr_t comma
 void EndProgram(app::World& world) {
   // No icon may stay behind in the tray once we are gone.
   RemoveTrayIcon(world);
-  world.platform.toolkit.endProgram();
+  world.platform.toolkit.endProgram(platform::ExitStatus::Success);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace velmora::fake {
 // What endProgram throws once the exit routine has run; a test catches it where the real
 // program would have ended.
 struct ProgramEnded : std::exception {
+  explicit ProgramEnded(platform::ExitStatus s) : status(s) {}
   const char* what() const noexcept override { return "the program ended"; }
+  platform::ExitStatus status;
 };
 
 struct LoadedWindow {
@@ -50,7 +52,7 @@ class FakeToolkit final : public platform::Toolkit {
   platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
-  [[noreturn]] void endProgram() override;
+  [[noreturn]] void endProgram(platform::ExitStatus status) override;
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
@@ -80,6 +82,8 @@ class FakeToolkit final : public platform::Toolkit {
   const std::vector<MenuPopup>& menuPopups() const { return menuPopups_; }
   int exitRoutineRuns() const { return exitRoutineRuns_; }
   int endProgramCalls() const { return endProgramCalls_; }
+  // The status the last end of the program gave; Success while it has not ended.
+  platform::ExitStatus exitStatus() const { return exitStatus_; }
   int messageLoopRuns() const { return messageLoopRuns_; }
   int processPendingCalls() const { return processPendingCalls_; }
   platform::Handle newHandle() { return nextHandle_++; }
@@ -89,6 +93,7 @@ class FakeToolkit final : public platform::Toolkit {
   bool exitRan_ = false;
   int exitRoutineRuns_ = 0;
   int endProgramCalls_ = 0;
+  platform::ExitStatus exitStatus_ = platform::ExitStatus::Success;
   int messageLoopRuns_ = 0;
   int processPendingCalls_ = 0;
   std::vector<std::unique_ptr<FakeWindow>> windows_;

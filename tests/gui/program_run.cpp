@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "app/globals_lifecycle.h"
+#include "app/search_worker_stop.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
 #include "platform/qt/qt_menu.h"
@@ -19,6 +20,9 @@ ProgramRun::ProgramRun(const QString& temporaryFolder, const QString& programFol
                                           documentation::EmbeddedDocumentation())) {}
 
 ProgramRun::~ProgramRun() {
+  // A search worker still running reads the documentation and writes the controls: it ends
+  // before anything of the program goes, as at the program's own end.
+  app::StopSearchWorker(*world_);
   if (world_->splash.window != nullptr && world_->splash.window->exists()) {
     world_->splash.window->destroy();
   }

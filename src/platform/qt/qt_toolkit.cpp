@@ -41,12 +41,13 @@ void QtToolkit::runExitRoutines() {
   for (auto& routine : exitRoutines_) routine();
 }
 
-void QtToolkit::endProgram() {
+void QtToolkit::endProgram(platform::ExitStatus status) {
   runExitRoutines();
   tray_.reset();
+  const int code = status == platform::ExitStatus::Success ? EXIT_SUCCESS : EXIT_FAILURE;
   if (programEnd_) programEnd_();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }
 
 void QtToolkit::processPendingEvents() {

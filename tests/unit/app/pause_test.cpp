@@ -88,7 +88,7 @@ class CountingToolkit final : public platform::Toolkit {
     return inner_.loadWindow(design, events, mode);
   }
   int runMessageLoop() override { return inner_.runMessageLoop(); }
-  void endProgram() override { inner_.endProgram(); }
+  void endProgram(platform::ExitStatus status) override { inner_.endProgram(status); }
   void processPendingEvents() override { log_.push_back("processPendingEvents"); }
   void popupMenu(platform::Menu& menu, platform::Window& owner) override {
     inner_.popupMenu(menu, owner);

@@ -89,6 +89,7 @@ TEST_P(ExitCommandTest, RemovesTheTrayIconThenEndsTheProgram) {
   EXPECT_THROW(Raise(GetParam().kind, GetParam().source), fake::ProgramEnded);
   EXPECT_TRUE(trayGoneAtEnd);
   EXPECT_EQ(main.fake.toolkit.endProgramCalls(), 1);
+  EXPECT_EQ(main.fake.toolkit.exitStatus(), platform::ExitStatus::Success);
   const fake::TrayChange& last = main.fake.toolkit.trayChanges().back();
   EXPECT_EQ(last.owner, "MainWindow");
   EXPECT_FALSE(last.installed);
