@@ -2,7 +2,10 @@
 // (SearchDescriptions on the in-memory platform, so no painting is counted), against the same
 // search with the plain lookup (no table of page heads: each name is searched for in the whole
 // text) and against a plain single pass over the documentation that tests every page once. All
-// three must list the same hits.
+// three must list the same hits. With --every_character it first runs the search for every
+// distinct character of the documentation as the keyword, in each mode, and compares its hits with
+// those the loop gives over each name's page as the plain lookup finds it (the search as it was
+// before the table).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "ratio_reporter.h"
 #include "search/description_search.h"
 #include "search/search_button.h"
+#include "store/documentation.h"
 #include "store/page_head_table.h"
 #include "store/page_marks.h"
 #include "text/text.h"
@@ -28,7 +32,7 @@ using Names = std::vector<std::string>;
 constexpr std::string_view kParameterCell = ">参数表</td>";
 
 struct Search {
-  const char* keyword;
+  std::string keyword;
   int mode;
 };
 // A word of the descriptions, one of the parameter tables and one of the markup, each in its mode.
@@ -114,11 +118,59 @@ BENCHMARK(BM_SinglePass)->DenseRange(0, 2)->MinTime(1.0)->Unit(benchmark::kMilli
 
 }  // namespace
 
+// Every character of the text once, in the order they first stand; a lead byte takes the next byte
+// with it.
+std::vector<std::string> DistinctCharacters(std::string_view text) {
+  std::vector<std::string> characters;
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte >= 0x81 && byte <= 0xFE && i + 1 < text.size() ? 2 : 1;
+    std::string character(text.substr(i, length));
+    if (seen.insert(character).second) characters.push_back(std::move(character));
+    i += length;
+  }
+  return characters;
+}
+
+// The description search with the table against the same loop over the pages the plain lookup
+// gives, for every distinct character in modes 0 to 2. Returns the number of differing lists.
+int CompareEveryCharacter() {
+  const auto& built = TheBuiltDocumentation();
+  std::vector<std::string> plainPages;
+  for (const std::string& name : built.indexNames) {
+    plainPages.push_back(velmora::store::FindPageTextByLiteralScan(built.text, name));
+  }
+  SearchWorld world(true);
+  const std::vector<std::string> characters = DistinctCharacters(built.text);
+  int differing = 0;
+  for (const std::string& character : characters) {
+    for (int mode = 0; mode <= 2; ++mode) {
+      Names before;
+      for (std::size_t i = 0; i < plainPages.size(); ++i) {
+        if (IsHit(plainPages[i], character, mode)) before.push_back(built.indexNames[i]);
+      }
+      if (world.run({character, mode}) != before) ++differing;
+    }
+  }
+  std::printf("%zu distinct characters as keywords, modes 0 to 2: %d hit lists differ\n",
+              characters.size(), differing);
+  return differing;
+}
+
 int main(int argc, char** argv) {
   const auto& built = TheBuiltDocumentation();
   if (built.text.empty()) {
     std::fprintf(stderr, "the embedded documentation does not decrypt\n");
     return 1;
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--every_character") {
+      if (CompareEveryCharacter() != 0) return 1;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
   }
   SearchWorld world(true);
   SearchWorld literal(false);
