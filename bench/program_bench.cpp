@@ -277,12 +277,8 @@ BENCHMARK(BM_FullSearchNoHit)->UseManualTime()->Iterations(10)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
   QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  velmora::qt::prepareBeforeApplication();
+  velmora::guitest::PrepareGuiProcess(runtime.path());
   QApplication application(argc, argv);
   theProgram = std::make_unique<Program>();
 

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "platform/qt/gbk.h"
+#include "platform/qt/qt_platform.h"
 
 namespace velmora::guitest {
 
@@ -25,6 +26,14 @@ int RecordingSink::count(platform::EventKind kind, const std::string& source) co
 
 bool waitUntil(const std::function<bool()>& done, int deadlineMs) {
   return QTest::qWaitFor(done, deadlineMs);
+}
+
+void PrepareGuiProcess(const QString& runtimeFolder) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qputenv("XDG_RUNTIME_DIR", runtimeFolder.toUtf8());
+  qt::prepareBeforeApplication();
 }
 
 platform::WindowSpec sampleWindow() {

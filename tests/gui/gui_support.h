@@ -25,6 +25,10 @@ class RecordingSink final : public platform::EventSink {
 // Processes events until `done` holds or the deadline passes; true when it held.
 bool waitUntil(const std::function<bool()>& done, int deadlineMs = 10000);
 
+// Before the application object exists: Qt's offscreen platform unless a display is there, the
+// runtime folder `runtimeFolder`, and the browser's sandbox as the program settles it.
+void PrepareGuiProcess(const QString& runtimeFolder);
+
 // A small window of every control kind: a tab control with two tabs and controls on each.
 platform::WindowSpec sampleWindow();
 
