@@ -96,9 +96,9 @@ TEST_F(PageLookupTest, EveryTailOfEveryName) {
   for (const std::string& name : PageNames()) {
     for (std::size_t from = 1; from < name.size(); ++from) tails.insert(name.substr(from));
   }
+  // Each in letters of changing case, so that one lookup holds both rules.
   for (const std::string& tail : tails) {
-    ExpectSameAsLiteralScan(tail);
-    ExpectSameAsLiteralScan(WithLetters(tail, Letters::Capital));
+    ExpectSameAsLiteralScan(WithLetters(tail, Letters::Alternating));
   }
 }
 
