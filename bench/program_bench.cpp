@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,12 +84,6 @@ double DescendantsCpuMs() {
     }
   }
   return sum;
-}
-
-double ProcessWallMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct CpuSample {
@@ -176,9 +169,10 @@ class Program {
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     const std::size_t shown = world.globals.pageHistory.size();
-    const double start = ProcessWallMs();
+    const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    const double ms = ProcessWallMs() - start;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return world.globals.pageHistory.size() == shown + 1 ? ms : -1;
   }
 
