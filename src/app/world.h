@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "platform/platform.h"
+#include "store/page_head_table.h"
 
 namespace velmora::app {
 
@@ -62,6 +63,8 @@ struct World {
   platform::Platform& platform;
   EmbeddedData data;
   Globals globals;
+  // Where the pages of globals.documentationText begin, found once it is decrypted.
+  store::PageHeadTable pageHeads;
   MainWindowControls main;
   SplashWindowControls splash;
   std::atomic<bool> searchWorkerRunning{false};

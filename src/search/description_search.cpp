@@ -55,7 +55,8 @@ void SearchDescriptions(app::World& world) {
   main.progress1->setMaximum(count);
   for (int i = 1; i <= count; ++i) {
     const std::string name = main.list1->itemText(i - 1);
-    const std::string page = store::FindPageText(world.globals.documentationText, name);
+    const std::string page =
+        store::FindPageText(world.pageHeads, world.globals.documentationText, name);
     if (IsHit(page, keyword, mode)) {
       main.list2->addItem(name);
       ui::AddReportName(report, name);

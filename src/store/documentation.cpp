@@ -1,7 +1,5 @@
 #include "store/documentation.h"
 
-#include <cstring>
-
 #include "store/page_marks.h"
 #include "text/text.h"
 
@@ -12,58 +10,10 @@ constexpr int kDocumentationAlgorithm = 2;
 constexpr int kExclamationIcon = 48;
 constexpr std::string_view kDamagedResource = "资源被破坏，请重新安装本软件。";
 
-// The marker is ".htm" followed by bytes that hold no ASCII letter, so the part after ".htm" can
-// be found with an exact byte search, and only ".htm" and the name need case folding.
-constexpr std::string_view kMarkerWord = ".htm";
-constexpr std::string_view kMarkerRest = kPageHeadMarker.substr(kMarkerWord.size());
-static_assert(kPageHeadMarker.substr(0, 4) == kMarkerWord);
-
-char Fold(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(const char* a, std::string_view b) {
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
-}
-
-// 0-based offset of the first occurrence of `what` at or after `from`, exact bytes.
-std::size_t FindExact(std::string_view text, std::string_view what, std::size_t from) {
-  if (from > text.size()) return std::string_view::npos;
-  const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
-  return at == nullptr ? std::string_view::npos
-                       : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
-}
-
-// 1-based position of name + marker, ignoring case, or -1: each occurrence of the key ends in an
-// occurrence of the marker's letter-free rest, so only those places are compared.
-int FindKey(std::string_view text, std::string_view name) {
-  const std::size_t lead = name.size() + kMarkerWord.size();
-  std::size_t from = lead;
-  for (;;) {
-    const std::size_t rest = FindExact(text, kMarkerRest, from);
-    if (rest == std::string_view::npos) return -1;
-    const char* start = text.data() + rest - lead;
-    if (EqualIgnoringCase(start, name) && EqualIgnoringCase(start + name.size(), kMarkerWord)) {
-      return static_cast<int>(rest - lead) + 1;
-    }
-    from = rest + 1;
-  }
-}
-
-// The separator holds no ASCII letter: ignoring case changes nothing for it.
-static_assert(
-    kPageSeparator.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
-    std::string_view::npos);
-static_assert(kMarkerRest.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
-              std::string_view::npos);
-
-int FindSeparator(std::string_view text, int start) {
-  if (start < 1) start = 1;
-  const std::size_t at = FindExact(text, kPageSeparator, static_cast<std::size_t>(start - 1));
-  return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
+// The page's HTML, from its first byte to the next separator, as the lookup cuts it.
+std::string PageTextFrom(std::string_view documentationText, int start) {
+  const int end = text::Find(documentationText, kPageSeparator, start, text::Case::Ignore);
+  return text::Mid(documentationText, start, end - start);
 }
 
 }  // namespace
@@ -84,19 +34,19 @@ void DecryptDocumentation(app::World& world) {
   world.globals.documentationText = std::move(plain);
 }
 
-std::string FindPageText(std::string_view documentationText, std::string_view name) {
-  const int hit = FindKey(documentationText, name);
-  const int start = hit + static_cast<int>(name.size() + kPageHeadMarker.size());
-  const int end = FindSeparator(documentationText, start);
-  return text::Mid(documentationText, start, end - start);
+std::string FindPageText(const PageHeadTable& heads, std::string_view documentationText,
+                         std::string_view name) {
+  const PageHeadHit hit = FindPageHead(heads, documentationText, name);
+  if (!hit.decided) return FindPageTextByLiteralScan(documentationText, name);
+  const int start = hit.position + text::Length(name) + text::Length(kPageHeadMarker);
+  if (hit.position == -1) return PageTextFrom(documentationText, start);
+  return text::Mid(documentationText, start, hit.pageEnd - start);
 }
 
 std::string FindPageTextByLiteralScan(std::string_view documentationText, std::string_view name) {
   const std::string key = std::string(name) + std::string(kPageHeadMarker);
   const int hit = text::Find(documentationText, key, 1, text::Case::Ignore);
-  const int start = hit + text::Length(key);
-  const int end = text::Find(documentationText, kPageSeparator, start, text::Case::Ignore);
-  return text::Mid(documentationText, start, end - start);
+  return PageTextFrom(documentationText, hit + text::Length(key));
 }
 
 }  // namespace velmora::store

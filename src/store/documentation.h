@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/world.h"
+#include "store/page_head_table.h"
 
 namespace velmora::store {
 
@@ -14,8 +15,11 @@ void DecryptDocumentation(app::World& world);
 
 // The HTML of the page called `name`: the text after the first occurrence of name + ".htm^开割点^"
 // (ignoring the case of ASCII letters) up to the next "单文件分割点". A name that stands in no
-// page gives the stretch that the same arithmetic gives with the hit taken as -1.
-std::string FindPageText(std::string_view documentationText, std::string_view name);
+// page gives the stretch that the same arithmetic gives with the hit taken as -1. The table of the
+// page heads, built from this very text, spares the search of the whole text; without it, or
+// where it cannot tell, the whole text is searched.
+std::string FindPageText(const PageHeadTable& heads, std::string_view documentationText,
+                         std::string_view name);
 
 // The same rule as a plain forward scan with the text operations; the reference that the lookup
 // above is tested and measured against.

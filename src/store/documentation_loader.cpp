@@ -73,6 +73,7 @@ std::string ScanIndex(app::World& world) {
 
 void LoadDocumentation(app::World& world) {
   DecryptDocumentation(world);
+  world.pageHeads = BuildPageHeadTable(world.globals.documentationText);
 
   auto* list1 = world.main.list1;
   list1->setDisabled(true);

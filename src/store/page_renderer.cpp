@@ -66,7 +66,7 @@ void ShowPage(app::World& world, const std::string& name, bool doNotRecord, bool
   main.progress1->setPosition(0);
   main.progress1->setMaximum(100);
 
-  std::string page = FindPageText(world.globals.documentationText, name);
+  std::string page = FindPageText(world.pageHeads, world.globals.documentationText, name);
   const std::string path = TempPageFilePath(world);
 
   OpenPageFile(world, path);

@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 
 #include "platform/qt/gbk.h"
+#include "platform/qt/qt_platform.h"
 
 namespace velmora::guitest {
 
@@ -41,6 +42,14 @@ void pressAt(QWidget* widget, Qt::MouseButton button, QPoint at) {
 
 void releaseAt(QWidget* widget, Qt::MouseButton button, QPoint at) {
   QTest::mouseRelease(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+}
+
+void prepareGuiProcess(const QString& runtimeFolder) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qputenv("XDG_RUNTIME_DIR", runtimeFolder.toUtf8());
+  qt::prepareBeforeApplication();
 }
 
 platform::WindowSpec sampleWindow() {

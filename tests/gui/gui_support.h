@@ -35,6 +35,10 @@ bool waitUntil(const std::function<bool()>& done, int deadlineMs = 10000);
 void pressAt(QWidget* widget, Qt::MouseButton button, QPoint at);
 void releaseAt(QWidget* widget, Qt::MouseButton button, QPoint at);
 
+// Before the application object exists: Qt's offscreen platform unless a display is there, the
+// runtime folder `runtimeFolder`, and the browser's sandbox as the program settles it.
+void prepareGuiProcess(const QString& runtimeFolder);
+
 // A small window of every control kind: a tab control with two tabs and controls on each.
 platform::WindowSpec sampleWindow();
 

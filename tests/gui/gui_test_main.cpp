@@ -4,18 +4,13 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
-#include "platform/qt/qt_platform.h"
+#include "gui_support.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
   QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  velmora::qt::prepareBeforeApplication();
+  velmora::guitest::prepareGuiProcess(runtime.path());
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

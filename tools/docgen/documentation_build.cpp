@@ -248,7 +248,7 @@ std::vector<Problem> CheckDocumentation(const BuiltDocumentation& built) {
         text::Find(p.html, "http-equiv", 1, Case::Ignore) != 19) {
       report(p.file, p.name, "the page does not begin with <html> and http-equiv at byte 19");
     }
-    if (store::FindPageText(built.text, p.name) != p.html) {
+    if (store::FindPageTextByLiteralScan(built.text, p.name) != p.html) {
       std::string earlier = "an earlier page";
       for (std::size_t j = 0; j < i; ++j) {
         const std::string& n = built.pages[j].name;

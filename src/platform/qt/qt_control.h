@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <functional>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -89,12 +91,25 @@ class QtControl : public Interface, public TabMember {
   // the program never looks like the user's action.
   template <class F>
   void apply(F update) {
+    queue_.push(guarded(std::move(update)));
+  }
+  // The same for a write of one value (a position, a caption, a text): a later write of the same
+  // slot that comes before anything else takes its place.
+  template <class F>
+  void applyLatest(UpdateSlot slot, F update) {
+    queue_.push(slot, guarded(std::move(update)));
+  }
+  // Queues `item` to be added: items queued one after another reach `addAll` together.
+  template <class Item, class F>
+  void applyBatched(UpdateSlot slot, Item item, F addAll) {
     QPointer<QWidget> target = widget_;
-    queue_.push([target, update = std::move(update)]() mutable {
-      if (target.isNull()) return;  // the window was destroyed: writes are ignored
-      QSignalBlocker blocker(target.data());
-      update(*target);
-    });
+    queue_.pushToBatch<Item>(
+        slot, std::move(item),
+        [target, addAll = std::move(addAll)](std::vector<Item>& items) mutable {
+          if (target.isNull()) return;
+          QSignalBlocker blocker(target.data());
+          addAll(*target, items);
+        });
   }
 
   void raise(platform::EventKind kind, std::int32_t arg1 = 0, std::int32_t arg2 = 0,
@@ -111,6 +126,16 @@ class QtControl : public Interface, public TabMember {
   mutable std::mutex mutex_;
 
  private:
+  template <class F>
+  std::function<void()> guarded(F update) {
+    QPointer<QWidget> target = widget_;
+    return [target, update = std::move(update)]() mutable {
+      if (target.isNull()) return;  // the window was destroyed: writes are ignored
+      QSignalBlocker blocker(target.data());
+      update(*target);
+    };
+  }
+
   void applyVisible() {
     if (widget_.isNull()) return;
     bool visible;

@@ -46,7 +46,8 @@ void QtEditBox::setText(const std::string& text) {
     std::lock_guard lock(mutex_);
     text_ = text;
   }
-  apply([value = fromGbk(text)](QWidget& w) { static_cast<QLineEdit&>(w).setText(value); });
+  applyLatest(UpdateSlot::Text,
+              [value = fromGbk(text)](QWidget& w) { static_cast<QLineEdit&>(w).setText(value); });
 }
 
 }  // namespace velmora::qt

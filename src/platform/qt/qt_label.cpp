@@ -77,7 +77,8 @@ void QtLabel::setCaption(const std::string& caption) {
     std::lock_guard lock(mutex_);
     caption_ = caption;
   }
-  apply([text = fromGbk(caption)](QWidget& w) { static_cast<QLabel&>(w).setText(text); });
+  applyLatest(UpdateSlot::Caption,
+              [text = fromGbk(caption)](QWidget& w) { static_cast<QLabel&>(w).setText(text); });
 }
 
 }  // namespace velmora::qt

@@ -57,7 +57,9 @@ void QtListBox::addItem(const std::string& text) {
     items_.push_back(text);
     selected_.push_back(false);
   }
-  apply([value = fromGbk(text)](QWidget& w) { list(w).addItem(value); });
+  applyBatched(UpdateSlot::AddedItems, fromGbk(text), [](QWidget& w, std::vector<QString>& items) {
+    list(w).addItems(QStringList(items.begin(), items.end()));
+  });
 }
 
 int QtListBox::count() const {

@@ -4,6 +4,27 @@
 #include <algorithm>
 
 namespace velmora::qt {
+namespace {
+
+QProgressBar& bar(QWidget& w) {
+  return static_cast<QProgressBar&>(w);
+}
+
+// A progress bar repaints itself at once whenever its value or range moves it, and in a window
+// composed with the browser's view each repaint costs a frame's work. So its changes are made
+// with its updates off, which leaves one ordinary paint for the window's next frame.
+template <class F>
+void changeWithoutRepaint(QProgressBar& bar, F change) {
+  if (!bar.updatesEnabled()) {
+    change();
+    return;
+  }
+  bar.setUpdatesEnabled(false);
+  change();
+  bar.setUpdatesEnabled(true);
+}
+
+}  // namespace
 
 QtProgressBar::QtProgressBar(const platform::ControlSpec& design, QWidget* parent,
                              ControlHost& host)
@@ -24,7 +45,10 @@ void QtProgressBar::setMaximum(int maximum) {
     std::lock_guard lock(mutex_);
     maximum_ = maximum;
   }
-  apply([maximum](QWidget& w) { static_cast<QProgressBar&>(w).setMaximum(std::max(maximum, 0)); });
+  applyLatest(UpdateSlot::Maximum, [maximum](QWidget& w) {
+    const int shown = std::max(maximum, 0);
+    if (bar(w).maximum() != shown) changeWithoutRepaint(bar(w), [&] { bar(w).setMaximum(shown); });
+  });
 }
 
 int QtProgressBar::position() const {
@@ -38,9 +62,9 @@ void QtProgressBar::setPosition(int position) {
     position_ = position;
   }
   // The bar shows the position within its range, as a Windows progress bar does.
-  apply([position](QWidget& w) {
-    auto& bar = static_cast<QProgressBar&>(w);
-    bar.setValue(std::clamp(position, bar.minimum(), bar.maximum()));
+  applyLatest(UpdateSlot::Position, [position](QWidget& w) {
+    const int shown = std::clamp(position, bar(w).minimum(), bar(w).maximum());
+    if (bar(w).value() != shown) changeWithoutRepaint(bar(w), [&] { bar(w).setValue(shown); });
   });
 }
 

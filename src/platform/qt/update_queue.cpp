@@ -1,35 +1,75 @@
 #include "platform/qt/update_queue.h"
 
-#include "platform/qt/ui_thread.h"
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace velmora::qt {
+namespace {
+
+// A repaint more often than the screen shows frames is work nobody sees.
+constexpr std::chrono::milliseconds kFrame{16};
+
+}  // namespace
 
 UpdateQueue::UpdateQueue() : shared_(std::make_shared<Shared>()) {}
 
-void UpdateQueue::push(std::function<void()> update) {
+void UpdateQueue::push(UpdateSlot slot, Update update) {
+  enqueue(
+      slot, [&](Entry& last) { last.update = std::move(update); },
+      [&] {
+        return Entry{slot, std::move(update), nullptr};
+      });
+}
+
+void UpdateQueue::enqueue(UpdateSlot slot, const std::function<void(Entry& last)>& merge,
+                          const std::function<Entry()>& make) {
+  const bool uiThread = onUiThread();
   bool post = false;
   {
     std::lock_guard lock(shared_->mutex);
-    shared_->pending.push_back(std::move(update));
-    if (!onUiThread() && !shared_->drainPosted) {
+    std::deque<Entry>& pending = shared_->pending;
+    if (slot != UpdateSlot::Ordered && !pending.empty() && pending.back().slot == slot) {
+      merge(pending.back());
+    } else {
+      pending.push_back(make());
+    }
+    if (!uiThread && !shared_->drainPosted) {
       shared_->drainPosted = true;
       post = true;
     }
   }
   if (post) {
-    std::weak_ptr<Shared> weak = shared_;
-    postToUiThread([weak] {
-      if (auto shared = weak.lock()) {
-        {
-          std::lock_guard lock(shared->mutex);
-          shared->drainPosted = false;
-        }
-        drainShared(*shared);
-      }
-    });
-  } else if (onUiThread()) {
+    postDrain(shared_);
+  } else if (uiThread) {
     drainShared(*shared_);
   }
+}
+
+void UpdateQueue::postDrain(const std::weak_ptr<Shared>& weak) {
+  postToUiThread([weak] {
+    auto shared = weak.lock();
+    if (!shared) return;
+    // Drains that other threads ask for run a frame apart at least; what they queue meanwhile
+    // waits for the next one, merged.
+    const auto now = std::chrono::steady_clock::now();
+    const auto due = shared->lastPostedDrain + kFrame;
+    auto run = [weak] {
+      auto shared = weak.lock();
+      if (!shared) return;
+      {
+        std::lock_guard lock(shared->mutex);
+        shared->drainPosted = false;
+      }
+      shared->lastPostedDrain = std::chrono::steady_clock::now();
+      drainShared(*shared);
+    };
+    if (due <= now) {
+      run();
+    } else {
+      QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(due - now),
+                         QCoreApplication::instance(), run);
+    }
+  });
 }
 
 void UpdateQueue::drain() {
@@ -39,11 +79,11 @@ void UpdateQueue::drain() {
 void UpdateQueue::drainShared(Shared& shared) {
   // Updates run without the lock held: applying one may raise a handler that writes again.
   for (;;) {
-    std::function<void()> next;
+    Update next;
     {
       std::lock_guard lock(shared.mutex);
       if (shared.pending.empty()) return;
-      next = std::move(shared.pending.front());
+      next = std::move(shared.pending.front().update);
       shared.pending.pop_front();
     }
     next();

@@ -7,6 +7,7 @@
 
 #include "fake/fake_platform.h"
 #include "store/index_walk.h"
+#include "text/text.h"
 
 namespace velmora::store {
 namespace {
@@ -33,40 +34,91 @@ const std::vector<Page> kPages = {
 };
 const std::string kText = Layout(kPages);
 
+// The lookup with the table of page heads built from the very text it searches.
+std::string Lookup(const std::string& text, std::string_view name) {
+  return FindPageText(BuildPageHeadTable(text), text, name);
+}
+
 TEST(FindPageText, FindsEachPageByItsName) {
-  EXPECT_EQ(FindPageText(kText, "apiindex"), "<html>目录</html>");  // the first page
-  EXPECT_EQ(FindPageText(kText, "SendMessage"), "<html>发送消息</html>");
-  EXPECT_EQ(FindPageText(kText, "Beep9"), "<html>最后一页</html>");  // ends at the last separator
+  EXPECT_EQ(Lookup(kText, "apiindex"), "<html>目录</html>");  // the first page
+  EXPECT_EQ(Lookup(kText, "SendMessage"), "<html>发送消息</html>");
+  EXPECT_EQ(Lookup(kText, "Beep9"), "<html>最后一页</html>");  // ends at the last separator
 }
 
 TEST(FindPageText, IgnoresTheCaseOfLetters) {
-  EXPECT_EQ(FindPageText(kText, "sendmessage"), "<html>发送消息</html>");
-  EXPECT_EQ(FindPageText(kText, "APIINDEX"), "<html>目录</html>");
+  EXPECT_EQ(Lookup(kText, "sendmessage"), "<html>发送消息</html>");
+  EXPECT_EQ(Lookup(kText, "APIINDEX"), "<html>目录</html>");
 }
 
 TEST(FindPageText, TheTailOfAnEarlierLongerNameFindsThatEarlierPage) {
-  EXPECT_EQ(FindPageText(kText, "Menu"), "<html>取得菜单</html>");
-  EXPECT_EQ(FindPageText(kText, "enu"), "<html>取得菜单</html>");
+  EXPECT_EQ(Lookup(kText, "Menu"), "<html>取得菜单</html>");
+  EXPECT_EQ(Lookup(kText, "enu"), "<html>取得菜单</html>");
 }
 
 TEST(FindPageText, AgreesWithTheLiteralScanForEveryName) {
-  const std::vector<std::string> names = {"apiindex",    "menu1",    "GetMenu", "Menu",
-                                          "SendMessage", "Beep9",    "",        "NoSuchPage",
-                                          "单文件",      "Message",  "9",       "htm",
-                                          ".htm",        "^开割点^", "GETMENU", "x" + kSeparator};
-  const std::vector<std::string> texts = {kText,
-                                          "",
-                                          kMarker,
-                                          Layout({{"A", "x"}}),
-                                          "a.HTM^开割点^b" + kSeparator,
-                                          "no separator A" + kMarker + "tail",
-                                          "^开割点^开割点^" + kMarker + kSeparator};
+  const std::string lead = "\x81";  // a lead byte, which takes the next byte with it
+  const std::vector<std::string> names = {
+      "apiindex", "menu1", "GetMenu", "Menu", "SendMessage", "Beep9", "", "NoSuchPage", "单文件",
+      "Message", "9", "htm", ".htm", "^开割点^", "GETMENU", "x" + kSeparator,
+      // Names that reach back over a separator or a marker, or begin inside one.
+      "1" + kSeparator + "GetMenu", "割点GetMenu", "点Menu", "^<html>a</html>B", "a</html>B",
+      "点" + kMarker + "x", "Get" + kMarker + "Menu",
+      // Double-byte characters whose second byte is a letter, and a lead byte at the end.
+      "\x81\x41", "\x81\x61", "\x41", "x\x81\x41", "Beep" + lead, lead};
+  const std::vector<std::string> texts = {
+      kText, "", kMarker, Layout({{"A", "x"}}), "a.HTM^开割点^b" + kSeparator,
+      "no separator A" + kMarker + "tail", "^开割点^开割点^" + kMarker + kSeparator,
+      kMarker + "x" + kSeparator + "GetMenu" + kMarker + "y" + kSeparator,
+      // Two pages with no separator between them.
+      "A" + kMarker + "<html>a</html>B" + kMarker + "<html>b</html>" + kSeparator,
+      // A page whose text ends in a name, and names of double-byte characters.
+      Layout(
+          {{"x", "<html>1</html>"}, {"GetMenu", "<html>2</html>"}, {"点Menu", "<html>3</html>"}}),
+      Layout({{"\x81\x41", "<html>1</html>"},
+              {"x\x81\x41", "<html>2</html>"},
+              {"\x81\x61", "<html>3</html>"},
+              {"\x41", "<html>4</html>"}}),
+      "Beep" + lead + kMarker + "<html>1</html>" + kSeparator + "Beep" + kMarker +
+          "<html>2</html>" + kSeparator};
   for (const std::string& text : texts) {
     for (const std::string& name : names) {
-      EXPECT_EQ(FindPageText(text, name), FindPageTextByLiteralScan(text, name))
+      EXPECT_EQ(Lookup(text, name), FindPageTextByLiteralScan(text, name))
           << "name '" << name << "' in '" << text << "'";
     }
   }
+}
+
+TEST(FindPageHead, DecidesForPlainNamesAndLeavesTheRestToTheWholeTextSearch) {
+  const PageHeadTable heads = BuildPageHeadTable(kText);
+  struct Case {
+    std::string name;
+    bool decided;
+    int position;
+  } cases[] = {
+      {"apiindex", true, 1},
+      {"menu", true, text::Find(kText, "GetMenu") + 3},  // the tail of GetMenu
+      {"NoSuchPage", true, -1},
+      {"", false, -1},                      // no byte to group it by
+      {"a" + kSeparator + "b", false, -1},  // reaches back over a separator
+      {"a" + kMarker + "b", false, -1},     // holds a marker of its own
+  };
+  for (const Case& c : cases) {
+    const PageHeadHit hit = FindPageHead(heads, kText, c.name);
+    EXPECT_EQ(hit.decided, c.decided) << c.name;
+    if (c.decided) {
+      EXPECT_EQ(hit.position, c.position) << c.name;
+    }
+  }
+}
+
+TEST(FindPageText, ATableOfAnotherTextIsNotUsed) {
+  const PageHeadTable heads = BuildPageHeadTable(kText);
+  const std::string other = Layout({{"GetMenu", "<html>另一个</html>"}});
+  EXPECT_EQ(FindPageText(heads, other, "GetMenu"), "<html>另一个</html>");
+  // The same bytes, only fewer of them: the last page is no longer there.
+  const std::string_view shorter = std::string_view(kText).substr(0, kText.size() - 1);
+  EXPECT_EQ(FindPageText(heads, shorter, "Beep9"), FindPageTextByLiteralScan(shorter, "Beep9"));
+  EXPECT_EQ(FindPageText(PageHeadTable{}, kText, "Menu"), "<html>取得菜单</html>");
 }
 
 TEST(IndexWalk, ListsFunctionPagesOnlyNewestFirst) {
