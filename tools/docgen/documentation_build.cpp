@@ -25,10 +25,6 @@ using store::kPageHeadMarker;
 using store::kPageSeparator;
 using text::Case;
 
-std::string Folded(const std::string& s) {
-  return text::ToLower(s);
-}
-
 bool IsIdentifierChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -44,13 +40,13 @@ bool HoldsWholeWord(const std::string& text, const std::string& word) {
   bool previousIsIdentifier = false;
   std::size_t i = 0;
   while (i < text.size()) {
-    const bool doubleByte = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
-    if (!previousIsIdentifier && text.compare(i, word.size(), word) == 0) {
+    const std::size_t length = text::CharacterLength(text, i);
+    if (!previousIsIdentifier && text::MatchesAt(text, i, word, Case::Respect)) {
       const std::size_t end = i + word.size();
       if (end >= text.size() || !IsIdentifierChar(text[end])) return true;
     }
-    previousIsIdentifier = !doubleByte && IsIdentifierChar(text[i]);
-    i += doubleByte ? 2 : 1;
+    previousIsIdentifier = length == 1 && IsIdentifierChar(text[i]);
+    i += length;
   }
   return false;
 }
@@ -107,7 +103,7 @@ std::vector<Problem> CheckContent(const Content& content) {
     if (!IsIdentifier(name)) {
       report(file, name, "a page name may hold only ASCII letters, digits and underscores");
     }
-    const auto [it, added] = names.emplace(Folded(name), file);
+    const auto [it, added] = names.emplace(text::ToLower(name), file);
     if (!added) {
       report(file, name,
              "the page name is not unique ignoring case: " + it->second + " has it too");
