@@ -10,6 +10,7 @@
 #include "page_order.h"
 #include "store/documentation.h"
 #include "store/page_marks.h"
+#include "store/page_rendering.h"
 #include "text/text.h"
 
 #if VELMORA_DOCGEN_HAS_CONVERTER
@@ -19,8 +20,6 @@
 namespace velmora::docgen {
 namespace {
 
-using store::kNameMarkClose;
-using store::kNameMarkOpen;
 using store::kPageHeadMarker;
 using store::kPageSeparator;
 using text::Case;
@@ -284,13 +283,8 @@ std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
     // A declaration without parameters has nothing between its parentheses, which the converter
     // always answers with its message; there is nothing to check on such a page.
     if (!p.isFunction || p.params == 0) continue;
-    // The page as the program shows it: head rewritten, the page's name marked everywhere.
-    std::string shown = p.html;
-    const int head = text::Find(shown, "http-equiv", 1, Case::Ignore);
-    shown = "<html><head>\r\n<meta http-equiv" + text::Mid(shown, head + 10, text::Length(shown));
-    shown = text::Replace(shown, p.name,
-                          std::string(kNameMarkOpen) + p.name + std::string(kNameMarkClose),
-                          Case::Ignore);
+    // The page exactly as the program shows it from the index.
+    const std::string shown = store::RenderPage(p.html, p.name);
     std::string message;
     const std::string declaration = convert::ConvertDeclaration(
         shown, [&message](const std::string& text, int) { message = text; });

@@ -16,6 +16,7 @@
 #include "store/documentation.h"
 #include "store/index_walk.h"
 #include "store/page_marks.h"
+#include "store/page_rendering.h"
 #include "text/text.h"
 
 namespace velmora::snapshot {
@@ -68,30 +69,13 @@ std::vector<std::string> DoubleByteCharacters(std::string_view documentation) {
   return found;
 }
 
-// ShowPage's steps before it writes the page (remnants, head, name marks, picture tag).
-std::string RenderPage(std::string page, const std::string& name) {
-  for (std::string_view remnant : {"开割", "割点", "开割点", "m^"}) {
-    page = text::Delete(page, remnant, Case::Ignore);
-  }
-  const int p = text::Find(page, "http-equiv", 1, Case::Ignore);
-  if (p >= 1 && p <= 19) page = "<html><head>\r\n<meta http-equiv" + page.substr(p - 1 + 10);
-  page = text::Replace(
-      page, name, std::string(store::kNameMarkOpen) + name + std::string(store::kNameMarkClose),
-      Case::Ignore);
-  const std::string plain = "<img src=\"AngleArc.gif\" alt=\"AngleArc.gif (1417 字节)\"";
-  const std::string marked =
-      "<img src=\"<font style='color:red;background-color:#ffff66'>AngleArc</font>.gif\" "
-      "alt=\"<font style='color:red;background-color:#ffff66'>AngleArc</font>.gif (1417 字节)\"";
-  return text::Replace(page, marked, plain, Case::Ignore);
-}
-
 void PrintDeclarations(const std::vector<Page>& pages) {
   std::printf("# declarations\n");
   for (const Page& page : pages) {
     if (!text::Contains(page.html, "类型及说明")) continue;
     std::vector<std::string> messages;
     const std::string declaration = convert::ConvertDeclaration(
-        RenderPage(page.html, page.name),
+        store::RenderPage(page.html, page.name),
         [&messages](const std::string& message, int) { messages.push_back(message); });
     std::printf("== %s\n", page.name.c_str());
     for (const std::string& m : messages) std::printf("! %s\n", Readable(m).c_str());
