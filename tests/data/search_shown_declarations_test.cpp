@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "embedded_documentation.h"
@@ -12,7 +13,7 @@
 #include "store/page_renderer.h"
 #include "text/text.h"
 #include "ui/declaration_commands.h"
-#include "unit/store/loaded_world.h"
+#include "unit/ui/main_window_world.h"
 
 namespace velmora {
 namespace {
@@ -23,37 +24,58 @@ std::string BuiltDocumentation() {
   return cipher.decrypt(data.documentationBlock, data.documentationPassword, 2);
 }
 
-// The names of the pages that hold a parameter table, in the order of the documentation.
-std::vector<std::string> FunctionPageNames(const std::string& documentation) {
-  std::vector<std::string> names;
+// The pages that hold a parameter table, each as a documentation text of its own: one page's
+// lookup over the whole text costs little in the program, but much under the thread sanitizer,
+// and a page shows and converts the same either way.
+std::vector<std::pair<std::string, std::string>> FunctionPages(const std::string& documentation) {
+  std::vector<std::pair<std::string, std::string>> pages;
   for (const std::string& page : text::Split(documentation, store::kPageSeparator)) {
     const int head = text::Find(page, store::kPageHeadMarker);
-    if (head != -1 && text::Contains(page, "类型及说明"))
-      names.push_back(text::Left(page, head - 1));
+    if (head != -1 && text::Contains(page, "类型及说明")) {
+      pages.emplace_back(text::Left(page, head - 1), page + std::string(store::kPageSeparator));
+    }
   }
-  return names;
+  return pages;
 }
 
-std::string CopiedDeclaration(testing::LoadedWorld& w, const std::string& name, bool markKeyword) {
-  store::ShowPage(w.world, name, false, markKeyword);
-  const std::size_t copied = w.fake.clipboard.texts().size();
-  ui::CopyDeclaration(w.world);
-  const std::vector<std::string> texts = w.fake.clipboard.texts();
-  return texts.size() > copied ? texts.back() : std::string();
-}
+// Keeps only the last text, so that a sweep over every page copies nothing it does not need.
+class LastTextClipboard final : public platform::Clipboard {
+ public:
+  void setText(const std::string& text) override {
+    last = text;
+    ++count;
+  }
+  std::string last;
+  int count = 0;
+};
 
-TEST(SearchShownDeclarations, EveryFunctionPageWithItsOwnNameAsKeywordGivesThePlainDeclaration) {
-  testing::LoadedWorld w;
-  w.world.globals.documentationText = BuiltDocumentation();
-  ASSERT_FALSE(w.world.globals.documentationText.empty());
-  const std::vector<std::string> names = FunctionPageNames(w.world.globals.documentationText);
-  ASSERT_GT(names.size(), 700u);
-  for (const std::string& name : names) {
-    const std::string plain = CopiedDeclaration(w, name, false);
+class SearchShownDeclarations : public ::testing::Test {
+ protected:
+  // The declaration that the copy command puts on the clipboard for the page shown; empty when
+  // it puts none.
+  std::string CopiedDeclaration(const std::string& name, bool markKeyword) {
+    store::ShowPage(w.world, name, false, markKeyword);
+    const int before = clipboard.count;
+    ui::CopyDeclaration(w.world);
+    return clipboard.count > before ? clipboard.last : std::string();
+  }
+  LastTextClipboard clipboard;
+  ui::testing::MainWindowWorld w{&clipboard};
+};
+
+TEST_F(SearchShownDeclarations, EveryFunctionPageWithItsOwnNameAsKeywordGivesThePlainDeclaration) {
+  const auto pages = FunctionPages(BuiltDocumentation());
+  ASSERT_GT(pages.size(), 700u);
+  const std::string tempPage = w.fake.folders.temporary + "Tem.htm";
+  for (const auto& [name, documentation] : pages) {
+    w.world.globals.documentationText = documentation;
+    const std::string plain = CopiedDeclaration(name, false);
     ASSERT_FALSE(plain.empty()) << name;
     w.world.globals.searchKeyword = name;
-    EXPECT_EQ(CopiedDeclaration(w, name, true), plain) << name;
-    EXPECT_TRUE(text::Contains(w.tempPage(), std::string(store::kKeywordMarkOpen) + name)) << name;
+    EXPECT_EQ(CopiedDeclaration(name, true), plain) << name;
+    EXPECT_TRUE(
+        text::Contains(w.fake.files.content(tempPage), std::string(store::kKeywordMarkOpen) + name))
+        << name;
   }
 }
 

@@ -57,14 +57,12 @@ std::vector<std::string> DoubleByteCharacters(std::string_view documentation) {
   std::vector<std::string> found;
   std::set<std::string> seen;
   for (std::size_t i = 0; i < documentation.size();) {
-    const auto byte = static_cast<unsigned char>(documentation[i]);
-    if (byte >= 0x81 && byte <= 0xFE && i + 1 < documentation.size()) {
+    const std::size_t length = text::CharacterLength(documentation, i);
+    if (length == 2) {
       std::string character(documentation.substr(i, 2));
       if (seen.insert(character).second) found.push_back(std::move(character));
-      i += 2;
-    } else {
-      ++i;
     }
+    i += length;
   }
   return found;
 }

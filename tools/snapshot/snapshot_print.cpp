@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "text/text.h"
+
 namespace velmora::snapshot {
 namespace {
 
@@ -47,7 +49,7 @@ std::string Readable(std::string_view gbk) {
   std::string out;
   for (std::size_t i = 0; i < gbk.size();) {
     const auto byte = static_cast<unsigned char>(gbk[i]);
-    const std::size_t n = byte >= 0x81 && byte <= 0xFE && i + 1 < gbk.size() ? 2 : 1;
+    const std::size_t n = text::CharacterLength(gbk, i);
     if (byte < 0x80 && byte != '\r') {
       out += static_cast<char>(byte);
     } else if (byte == '\r') {
