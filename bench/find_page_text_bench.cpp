@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "embedded_documentation.h"
 #include "platform/sodium/sodium_cipher.h"
+#include "ratio_reporter.h"
 #include "store/documentation.h"
 #include "store/index_walk.h"
 #include "text/text.h"
@@ -58,16 +58,6 @@ void BM_FindPageText(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPageText)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration beside the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +77,7 @@ int main(int argc, char** argv) {
               c.names.size(), c.text.size());
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  velmora::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const double literal = reporter.times["BM_LiteralScan"];

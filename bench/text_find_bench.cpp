@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "embedded_documentation.h"
 #include "platform/sodium/sodium_cipher.h"
+#include "ratio_reporter.h"
 #include "text/text.h"
 
 namespace {
@@ -66,65 +66,35 @@ int CountMatchesBackwards(std::string_view text, std::string_view what) {
   return count;
 }
 
-void BM_StringViewFind(benchmark::State& state) {
+// Counts every occurrence of every keyword in the documentation with one of the searches above.
+template <class Count>
+void BM_CountMatches(benchmark::State& state, Count count) {
   for (auto _ : state) {
-    for (const std::string& k : kKeywords) {
-      benchmark::DoNotOptimize(CountByteMatches(Documentation(), k));
-    }
+    for (const std::string& k : kKeywords) benchmark::DoNotOptimize(count(Documentation(), k));
   }
 }
-BENCHMARK(BM_StringViewFind)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountMatches, StringViewFind, CountByteMatches)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountMatches, TextFind, [](std::string_view t, std::string_view w) {
+  return CountMatches(t, w, Case::Respect);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountMatches, TextFindIgnoringCase,
+                  [](std::string_view t, std::string_view w) {
+                    return CountMatches(t, w, Case::Ignore);
+                  })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountMatches, StringViewRfind, CountByteMatchesBackwards)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CountMatches, TextFindLast, CountMatchesBackwards)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_TextFind(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& k : kKeywords) {
-      benchmark::DoNotOptimize(CountMatches(Documentation(), k, Case::Respect));
-    }
+void PrintRatio(velmora::bench::RatioReporter& reporter, const std::string& what,
+                const std::string& reference) {
+  const double ours = reporter.times["BM_CountMatches/" + what];
+  const double plain = reporter.times["BM_CountMatches/" + reference];
+  if (ours > 0 && plain > 0) {
+    std::printf("%s takes %.2f times as long as %s\n", what.c_str(), ours / plain,
+                reference.c_str());
   }
-}
-BENCHMARK(BM_TextFind)->Unit(benchmark::kMillisecond);
-
-void BM_TextFindIgnoringCase(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& k : kKeywords) {
-      benchmark::DoNotOptimize(CountMatches(Documentation(), k, Case::Ignore));
-    }
-  }
-}
-BENCHMARK(BM_TextFindIgnoringCase)->Unit(benchmark::kMillisecond);
-
-void BM_StringViewRfind(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& k : kKeywords) {
-      benchmark::DoNotOptimize(CountByteMatchesBackwards(Documentation(), k));
-    }
-  }
-}
-BENCHMARK(BM_StringViewRfind)->Unit(benchmark::kMillisecond);
-
-void BM_TextFindLast(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const std::string& k : kKeywords) {
-      benchmark::DoNotOptimize(CountMatchesBackwards(Documentation(), k));
-    }
-  }
-}
-BENCHMARK(BM_TextFindLast)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time per iteration beside the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-void PrintRatio(RatioReporter& reporter, const char* what, const char* reference) {
-  const double ours = reporter.times[what];
-  const double plain = reporter.times[reference];
-  if (ours > 0 && plain > 0) std::printf("%s takes %.2f times %s\n", what, ours / plain, reference);
 }
 
 }  // namespace
@@ -143,11 +113,11 @@ int main(int argc, char** argv) {
   }
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  velmora::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  PrintRatio(reporter, "BM_TextFind", "BM_StringViewFind");
-  PrintRatio(reporter, "BM_TextFindIgnoringCase", "BM_StringViewFind");
-  PrintRatio(reporter, "BM_TextFindLast", "BM_StringViewRfind");
+  PrintRatio(reporter, "TextFind", "StringViewFind");
+  PrintRatio(reporter, "TextFindIgnoringCase", "StringViewFind");
+  PrintRatio(reporter, "TextFindLast", "StringViewRfind");
   return 0;
 }

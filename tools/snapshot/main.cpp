@@ -27,6 +27,7 @@ using text::Case;
 struct Page {
   std::string name;
   std::string html;  // as the page lookup gives it
+  int headPosition;  // 1-based, where the name ends and the head marker begins
 };
 
 struct SearchPage {
@@ -45,7 +46,8 @@ std::vector<Page> PagesOf(std::string_view documentation) {
     const std::size_t head = piece.find(store::kPageHeadMarker);
     if (head != std::string_view::npos) {
       const std::string name(piece.substr(0, head));
-      pages.push_back({name, store::FindPageText(documentation, name)});
+      pages.push_back(
+          {name, store::FindPageText(documentation, name), static_cast<int>(at + head) + 1});
     }
     at = end + store::kPageSeparator.size();
   }
@@ -127,17 +129,18 @@ void PrintFirstOccurrences(std::string_view documentation,
   }
 }
 
-std::string PageNameBefore(std::string_view documentation, int position) {
-  const std::string pageHead = std::string(store::kPageHeadMarker) + "<html>";
-  const int head = text::FindLast(documentation, pageHead, position, Case::Ignore);
-  if (head == -1) return {};
-  const int separator = text::FindLast(documentation, store::kPageSeparator, head, Case::Ignore);
-  const int start =
-      separator == -1 ? 1 : separator + static_cast<int>(store::kPageSeparator.size());
-  return text::Mid(documentation, start, head - start);
+// The page whose head is the last one at or before `position`, as the occurrence search names
+// the page it shows; "(none)" before the first head.
+std::string PageNameAt(const std::vector<Page>& pages, int position) {
+  std::string name = "(none)";
+  for (const Page& page : pages) {
+    if (page.headPosition > position) break;
+    name = page.name;
+  }
+  return name;
 }
 
-void PrintOccurrenceSearch(std::string_view documentation,
+void PrintOccurrenceSearch(std::string_view documentation, const std::vector<Page>& pages,
                            const std::vector<std::string>& keywords) {
   std::printf("# occurrence search\n");
   for (const std::string& keyword : keywords) {
@@ -150,7 +153,7 @@ void PrintOccurrenceSearch(std::string_view documentation,
       } else {
         cursor = text::Find(documentation, store::kPageSeparator, cursor, Case::Respect);
       }
-      const std::string name = cursor == -1 ? "(none)" : PageNameBefore(documentation, cursor);
+      const std::string name = cursor == -1 ? "(none)" : PageNameAt(pages, cursor);
       std::printf(" %s@%d", name.c_str(), cursor);
     }
     std::printf("\n");
@@ -208,11 +211,13 @@ int main() {
     keywords.emplace_back(word);
   }
 
-  snapshot::PrintDeclarations(snapshot::PagesOf(documentation));
+  const std::vector<snapshot::Page> pages = snapshot::PagesOf(documentation);
+  snapshot::PrintDeclarations(pages);
   snapshot::PrintDescriptionSearch(snapshot::SearchPagesOf(documentation, index), keywords);
   snapshot::PrintFirstOccurrences(documentation, characters);
   snapshot::PrintOccurrenceSearch(
-      documentation, {"窗", "似", "值", "handle", "FindWindow", "前进", "<HTML>", "NoSuchWord"});
+      documentation, pages,
+      {"窗", "似", "值", "handle", "FindWindow", "前进", "<HTML>", "NoSuchWord"});
   snapshot::PrintQuickFilter(
       index, {"findwindow", "GetWindow", "window", "a", "Ex", "窗", "handle", "SetWindowText"});
   return 0;
