@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,88 @@ TEST(WholeCharacters, ToLowerChangesOnlySingleByteLetters) {
             "\x81"
             "A");
   EXPECT_EQ(ToLower("A\x81"), "a\x81");
+}
+
+// The searches skip ahead with byte searches and follow the character boundaries only at the
+// candidates they meet; on many small texts made of lead bytes, letters that can be second bytes
+// and plain bytes they must agree with the definition read literally: walk the text by
+// characters and compare at each character start.
+struct Reference {
+  static std::vector<std::size_t> Starts(std::string_view t) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < t.size(); i += CharacterLength(t, i)) starts.push_back(i);
+    return starts;
+  }
+  static bool Ends(std::string_view t, std::size_t end) {
+    if (end == t.size()) return true;
+    for (std::size_t s : Starts(t)) {
+      if (s == end) return true;
+    }
+    return false;
+  }
+  static bool At(std::string_view t, std::size_t at, std::string_view w, Case c) {
+    if (at + w.size() > t.size() || !Ends(t, at + w.size())) return false;
+    const std::vector<std::size_t> starts = Starts(t);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const bool single = std::find(starts.begin(), starts.end(), at + i) != starts.end() &&
+                          CharacterLength(t, at + i) == 1;
+      const bool folds = c == Case::Ignore && single;
+      if (folds ? Fold(t[at + i]) != Fold(w[i]) : t[at + i] != w[i]) return false;
+    }
+    return true;
+  }
+  static int Find(std::string_view t, std::string_view w, int start, Case c) {
+    if (w.empty()) return -1;
+    for (std::size_t s : Starts(t)) {
+      if (static_cast<int>(s) + 1 >= start && At(t, s, w, c)) return static_cast<int>(s) + 1;
+    }
+    return -1;
+  }
+  static int FindLast(std::string_view t, std::string_view w, int from, Case c) {
+    if (w.empty()) return -1;
+    int found = -1;
+    for (std::size_t s : Starts(t)) {
+      if (static_cast<int>(s) + 1 <= from && At(t, s, w, c)) found = static_cast<int>(s) + 1;
+    }
+    return found;
+  }
+};
+
+TEST(WholeCharacters, TheSearchesAgreeWithTheLiteralDefinition) {
+  const char alphabet[] = {'a', 'A', 'b', 'B', ' ', '\x81', '\x41', '\x61', '\xB4', '\xB0', '\xFF'};
+  unsigned state = 12345;
+  auto next = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  auto randomText = [&](unsigned maxLength) {
+    std::string t;
+    for (unsigned n = next(maxLength + 1); n > 0; --n) t += alphabet[next(sizeof alphabet)];
+    return t;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::string t = randomText(24);
+    const std::string w = round % 2 == 0 || t.empty()
+                              ? randomText(3)
+                              : t.substr(next(static_cast<unsigned>(t.size())), 1 + next(3));
+    for (Case c : {Case::Respect, Case::Ignore}) {
+      for (int at = 0; at <= static_cast<int>(t.size()) + 1; ++at) {
+        ASSERT_EQ(Find(t, w, at, c), Reference::Find(t, w, at, c)) << round << " " << at;
+        ASSERT_EQ(FindLast(t, w, at == 0 ? -1 : at, c),
+                  Reference::FindLast(t, w, at == 0 ? static_cast<int>(t.size()) : at, c))
+            << round << " " << at;
+      }
+      std::string replaced;
+      std::size_t pos = 0;
+      for (int at = Reference::Find(t, w, 1, c); at != -1;
+           at = Reference::Find(t, w, static_cast<int>(pos) + 1, c)) {
+        replaced += t.substr(pos, static_cast<std::size_t>(at - 1) - pos) + "|";
+        pos = static_cast<std::size_t>(at - 1) + w.size();
+      }
+      replaced += t.substr(pos);
+      ASSERT_EQ(Replace(t, w, "|", c), w.empty() ? t : replaced) << round;
+    }
+  }
 }
 
 }  // namespace
