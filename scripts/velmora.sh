@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6opengl6-dev libgl-dev
   libsodium-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth trayer fonts-noto-cjk imagemagick libgl1-mesa-dri
+  xvfb xauth trayer openbox fonts-noto-cjk imagemagick libgl1-mesa-dri
   mingw-w64-i686-dev binutils-mingw-w64-i686
 )
 

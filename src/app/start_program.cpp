@@ -16,7 +16,7 @@ void StartProgram(World& world) {
   });
   ui::LoadMainWindow(world);
   world.platform.toolkit.runMessageLoop();
-  world.platform.toolkit.endProgram();
+  world.platform.toolkit.endProgram(platform::ExitStatus::Success);
   std::abort();  // ending the program never comes back
 }
 

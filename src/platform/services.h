@@ -1,5 +1,6 @@
 #pragma once
 // Files, folders, encryption, clipboard, starting programs and worker threads.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,13 +12,20 @@ namespace velmora::platform {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file; empty bytes when it is missing or cannot be read.
+  // The whole file; empty bytes when it is missing, is no plain file (a link, a pipe, a device,
+  // a folder) or cannot be read. Opening never waits.
   virtual Bytes readAll(const std::string& path) = 0;
-  // Creates or replaces the file whole.
+  // As readAll, but never more than the first `limit` bytes, however large the file is.
+  virtual Bytes readAtMost(const std::string& path, std::size_t limit) = 0;
+  // Creates or replaces the file whole, at once: a reader sees the old content or the new, never
+  // a part, and a link at the path is replaced, never written through. False when it failed; the
+  // old content then stays.
   virtual bool writeAll(const std::string& path, std::string_view bytes) = 0;
   // Opens for rewriting (created when missing, emptied when present) with writing denied to
-  // others; the file number, or 0 when it cannot be opened.
+  // others; the file number, or 0 when it cannot be opened. A link or anything else that is no
+  // plain file at the path is never opened.
   virtual int openForRewrite(const std::string& path) = 0;
+  // False when not every byte was written (the disk is full).
   virtual bool writeText(int fileNumber, std::string_view text) = 0;
   virtual void close(int fileNumber) = 0;
   virtual bool exists(const std::string& path) = 0;
@@ -30,6 +38,8 @@ class Folders {
   virtual std::string temporaryFolder() = 0;  // ends with "\"
   virtual std::string windowsFolder() = 0;    // ends with "\"
   virtual std::string programFolder() = 0;    // without a trailing "\"
+  // A path the way the user's own system writes it, for messages that name it.
+  virtual std::string shownPath(const std::string& path) = 0;
 };
 
 // Authenticated encryption under a password; algorithm 1 or 2. Bytes that fail authentication,

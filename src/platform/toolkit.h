@@ -14,6 +14,12 @@ enum class LoadMode {
   Modeless,     // a further window without a parent, not modal
 };
 
+// How the program ends: Failure after a message that said why it cannot go on.
+enum class ExitStatus {
+  Success,
+  Failure,
+};
+
 // Message-box flags keep the Win32 meaning: 0 OK and no icon, 16 stop icon, 48 exclamation.
 class Toolkit {
  public:
@@ -28,8 +34,9 @@ class Toolkit {
   // Runs until the start window is closed.
   virtual int runMessageLoop() = 0;
 
-  // Ends the program at once: the exit routine runs, nothing after the call does.
-  [[noreturn]] virtual void endProgram() = 0;
+  // Ends the program at once with that status: the exit routine runs, nothing after the call
+  // does.
+  [[noreturn]] virtual void endProgram(ExitStatus status) = 0;
 
   // Dispatches every pending window event, then returns.
   virtual void processPendingEvents() = 0;
@@ -39,6 +46,9 @@ class Toolkit {
 
   // Installs the tray icon for the window; with neither an icon nor a tip it removes it.
   virtual void setTrayIcon(Window& owner, std::string_view icon, const std::string& tip) = 0;
+
+  // Whether the desktop has a system tray to show the tray icon in; many Linux desktops have none.
+  virtual bool systemTrayAvailable() const = 0;
 
   // Shows a modal message box with no title of the system's own and waits for it.
   virtual int messageBox(const std::string& text, int flags) = 0;

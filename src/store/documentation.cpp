@@ -79,7 +79,7 @@ void DecryptDocumentation(app::World& world) {
   // built on purpose decrypts to nothing, and it has no pages to show either.
   if (plain.empty()) {
     world.platform.toolkit.messageBox(std::string(kDamagedResource), kExclamationIcon);
-    world.platform.toolkit.endProgram();
+    world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
   }
   world.globals.documentationText = std::move(plain);
 }

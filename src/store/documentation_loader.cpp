@@ -22,11 +22,14 @@ void RejectCache(app::World& world) {
   label->redraw();
   world.platform.files.remove(IndexCacheFilePath(world));
   app::Pause(world, 2);
-  world.platform.toolkit.endProgram();
+  world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
 }
 
 void FillFromCache(app::World& world) {
-  const platform::Bytes sealed = world.platform.files.readAll(IndexCacheFilePath(world));
+  // One byte more than expected is enough to tell a wrong size; a huge file, a device or a pipe
+  // at the path is never read further.
+  const platform::Bytes sealed =
+      world.platform.files.readAtMost(IndexCacheFilePath(world), world.data.indexCacheSize + 1);
   if (sealed.size() != world.data.indexCacheSize) return RejectCache(world);
   const std::string names =
       world.platform.cipher.decrypt(sealed, world.data.indexCachePassword, kCacheAlgorithm);

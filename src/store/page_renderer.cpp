@@ -10,19 +10,23 @@
 namespace velmora::store {
 namespace {
 
-// Opens the page file for rewriting with writing denied to others; without it no page can be shown
-// at all, so the program ends.
-void OpenPageFile(app::World& world, const std::string& path) {
-  world.globals.tempPageFileNumber = world.platform.files.openForRewrite(path);
-  if (world.globals.tempPageFileNumber == 0) {
-    world.platform.toolkit.messageBox("无法创建内存文件!", 16);
-    world.platform.toolkit.endProgram();
-  }
+// Without the page file no page can be shown at all, so the program ends.
+void EndWithoutPageFile(app::World& world) {
+  world.platform.toolkit.messageBox("无法创建内存文件!", 16);
+  world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
 }
 
+// Opens the page file for rewriting with writing denied to others.
+void OpenPageFile(app::World& world, const std::string& path) {
+  world.globals.tempPageFileNumber = world.platform.files.openForRewrite(path);
+  if (world.globals.tempPageFileNumber == 0) EndWithoutPageFile(world);
+}
+
+// A page that did not fit on the disk would show as part of itself: the same end as no file.
 void WriteAndClosePageFile(app::World& world, const std::string& page) {
-  world.platform.files.writeText(world.globals.tempPageFileNumber, page);
+  const bool written = world.platform.files.writeText(world.globals.tempPageFileNumber, page);
   world.platform.files.close(world.globals.tempPageFileNumber);
+  if (!written) EndWithoutPageFile(world);
 }
 
 }  // namespace

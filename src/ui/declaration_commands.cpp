@@ -62,7 +62,9 @@ void OnMenuCopyDeclaration(app::World& world) {
 void ViewDeclaration(app::World& world) {
   if (!world.platform.files.exists(world.platform.folders.windowsFolder() + kViewerProgramName)) {
     world.platform.toolkit.messageBox(
-        kViewerMissingOpen + world.platform.folders.windowsFolder() + kViewerMissingClose,
+        kViewerMissingOpen +
+            world.platform.folders.shownPath(world.platform.folders.windowsFolder()) +
+            kViewerMissingClose,
         kStopIcon);
     return;
   }
@@ -73,8 +75,12 @@ void ViewDeclaration(app::World& world) {
   }
   const std::string viewerText = kViewerFileHeader + declaration;
   world.main.progress1->setPosition(kDoneProgress);
-  world.platform.files.writeAll(world.platform.folders.temporaryFolder() + kViewerFileName,
-                                viewerText);
+  // A viewer file that could not be written would open empty or stale in the viewer.
+  if (!world.platform.files.writeAll(world.platform.folders.temporaryFolder() + kViewerFileName,
+                                     viewerText)) {
+    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::Button2);
+    return;
+  }
   app::Pause(world, 100, 2);
   // Unquoted on purpose: the program starter finds where the viewer's path ends by itself.
   world.platform.starter.startProgram(world.platform.folders.windowsFolder() + kViewerProgramName +

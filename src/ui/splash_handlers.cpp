@@ -1,12 +1,18 @@
 #include "ui/splash_handlers.h"
 
 #include "store/documentation_loader.h"
+#include "ui/tray_and_exit.h"
 
 namespace velmora::ui {
 
 void OnSplashLoadTimer(app::World& world) {
   world.splash.timer1->setPeriod(0);
   store::LoadDocumentation(world);
+  // Closed while it loaded, the splash hands over to no window: the tray icon is the way back.
+  // Without a system tray nothing would lead to the program, which would run on unseen.
+  if (!world.splash.window->exists() && !world.platform.toolkit.systemTrayAvailable()) {
+    EndProgram(world);
+  }
 }
 
 void OnSplashCloseTimer(app::World& world) {

@@ -18,13 +18,23 @@ void SysCommand(app::World& world, platform::Handle window, std::uintptr_t comma
   world.platform.win32.SendMessageA(window, platform::kWmSysCommand, command, 0);
 }
 
-void EndProgram(app::World& world) {
-  // No icon may stay behind in the tray once we are gone.
-  RemoveTrayIcon(world);
-  world.platform.toolkit.endProgram();
+// Without a system tray a window taken off the screen could never be found again: it goes down
+// to the task bar instead, from where the user brings it back.
+void HideMainWindow(app::World& world) {
+  if (world.platform.toolkit.systemTrayAvailable()) {
+    world.main.window->setVisible(false);
+  } else {
+    MinimizeWindow(world, world.main.window->handle());
+  }
 }
 
 }  // namespace
+
+void EndProgram(app::World& world) {
+  // No icon may stay behind in the tray once we are gone.
+  RemoveTrayIcon(world);
+  world.platform.toolkit.endProgram(platform::ExitStatus::Success);
+}
 
 int OnMainWindowClosing(app::World& world) {
   RemoveTrayIcon(world);
@@ -41,11 +51,11 @@ void OnExitButton(app::World& world) {
 
 void OnMenuHide(app::World& world) {
   MinimizeWindow(world, world.main.window->handle());
-  world.main.window->setVisible(false);
+  if (world.platform.toolkit.systemTrayAvailable()) world.main.window->setVisible(false);
 }
 
 void OnHideButton(app::World& world) {
-  world.main.window->setVisible(false);
+  HideMainWindow(world);
 }
 
 void OnTrayEvent(app::World& world, std::int32_t) {

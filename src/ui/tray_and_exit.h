@@ -15,6 +15,9 @@ void OnHideButton(app::World& world);
 // Any mouse action on the tray icon brings the window back; which one does not matter.
 void OnTrayEvent(app::World& world, std::int32_t kind);
 
+// Takes the tray icon away and ends the program at once.
+void EndProgram(app::World& world);
+
 void MinimizeWindow(app::World& world, platform::Handle window);
 void RestoreFromTray(app::World& world, platform::Handle window);
 

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "convert/convert.h"
+#include "page_html.h"
 #include "page_order.h"
+#include "remark_prose.h"
 
 extern char** environ;
 
@@ -60,15 +65,16 @@ DocgenRun RunDocgen(const fs::path& content, const fs::path& work) {
 class Docgen : public ::testing::Test {
  protected:
   void SetUp() override {
-    work = fs::temp_directory_path() /
-           ("velmora-docgen-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(work);
-    fs::create_directories(work);
+    // One fresh folder of its own, whatever the test's name holds ("/" in parameterised names).
+    std::string pattern = (fs::temp_directory_path() / "velmora-docgen-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    work = pattern;
     content = work / "content";
     fs::copy(VELMORA_FIXTURES "/good", content, fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(work); }
+  void TearDown() override {
+    if (!work.empty()) fs::remove_all(work);
+  }
 
   void Write(const std::string& relative, const std::string& text) {
     fs::create_directories((content / relative).parent_path());
@@ -153,6 +159,146 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotToml", "functions/ctr_msg1/SendMessage.toml", kBadToml.c_str(), "",
                 "not valid TOML"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// A page with a parameter, so that its declaration carries a remark.
+std::string RemarkPage(const std::string& description, const std::string& returnValue) {
+  return "name = \"SendMessage\"\ncategory = \"ctr_msg1\"\nlibrary = \"user32\"\n"
+         "entry = \"SendMessageA\"\nreturns = \"Long\"\ndescription = \"" +
+         description + "\"\nreturn_value = \"" + returnValue +
+         "\"\n[[param]]\nname = \"hwnd\"\ntype = \"Long\"\ndescription = \"接收消息的窗口\"\n";
+}
+
+// One test walks the cases in its own work folder, which goes with it when it ends.
+TEST_F(Docgen, RefusesAPageWhoseRemarkWouldNotReadAsProse) {
+  const char* const strayWord =
+      "remark would not read cleanly: the description or the return value holds the heading word";
+  const char* const strayStop =
+      "remark would not read cleanly: a full stop that the converter adds follows a punctuation "
+      "mark";
+  const struct {
+    std::string page;
+    const char* rule;
+  } cases[] = {
+      {RemarkPage("发送消息。", "Long，最高位为 1（返回值小于零）表示成功"), strayWord},
+      {RemarkPage("发送消息，再检查返回值。", "Long，由消息决定"), strayWord},
+      {RemarkPage("发送消息。", "Long，由消息决定。"), strayStop},
+      {RemarkPage("发送消息，", "Long，由消息决定"), strayStop},
+      {RemarkPage("发送消息。。", "Long，由消息决定"), strayStop},
+      {RemarkPage("发送消息。", "Long，由消息决定（"), strayStop},
+      {RemarkPage("发送消息。", "Long，由消息决定；"), strayStop},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    Write("functions/ctr_msg1/SendMessage.toml", c.page);
+    const DocgenRun run = RunDocgen(content, work);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("page SendMessage"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.rule), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(work / "out.cpp"));
+  }
+}
+
+// The generator's own code works on GBK; the texts of these cases are written here in UTF-8.
+std::string Recode(const std::string& text, const char* from, const char* to) {
+  iconv_t cd = iconv_open(to, from);
+  std::string in = text;
+  std::string out(in.size() * 2, '\0');
+  char* inAt = in.data();
+  char* outAt = out.data();
+  std::size_t inLeft = in.size();
+  std::size_t outLeft = out.size();
+  const std::size_t done = iconv(cd, &inAt, &inLeft, &outAt, &outLeft);
+  iconv_close(cd);
+  EXPECT_NE(done, static_cast<std::size_t>(-1)) << "cannot recode from " << from;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string Gbk(const std::string& utf8) {
+  return Recode(utf8, "UTF-8", "GBK");
+}
+
+std::string Utf8(const std::string& gbk) {
+  return Recode(gbk, "GBK", "UTF-8");
+}
+
+// A page whose description is whole sentences gives the remark the Easy Language editor shows as
+// one paragraph: each sentence ends with one full stop.
+TEST(RemarkProse, ADescriptionOfWholeSentencesGivesARemarkWithSingleFullStops) {
+  velmora::docgen::FunctionPage page;
+  page.name = "LineTo";
+  page.library = "gdi32";
+  page.entry = "LineTo";
+  page.returns = "Long";
+  page.description = Gbk("从当前位置画一条直线。画完后当前位置移到终点。");
+  page.returnValue = Gbk("Long，非零表示成功，零表示失败");
+  page.params = {{"hdc", "Long", Gbk("设备场景的句柄"), true}};
+  const std::string html = velmora::docgen::FunctionPageHtml(page, nullptr);
+  std::string message;
+  const std::string declaration = velmora::convert::ConvertDeclaration(
+      html, [&message](const std::string& text, int) { message = text; });
+  EXPECT_EQ(message, "");
+  EXPECT_NE(Utf8(declaration)
+                .find(", , 从当前位置画一条直线。画完后当前位置移到终点。返回值Long，"
+                      "非零表示成功，零表示失败。\r\n"),
+            std::string::npos)
+      << Utf8(declaration);
+  EXPECT_EQ(velmora::docgen::RemarkProblem(declaration), "");
+}
+
+struct RemarkCase {
+  const char* name;
+  const char* remark;   // UTF-8
+  const char* problem;  // part of the rule broken, or empty
+};
+
+class RemarkRule : public ::testing::TestWithParam<RemarkCase> {};
+
+TEST_P(RemarkRule, FindsTheRuleTheRemarkBreaks) {
+  const RemarkCase& c = GetParam();
+  const std::string declaration =
+      Gbk(std::string(".版本 2\r\n\r\n.DLL命令 F, 整数型, \"u\", \"F\", , ") + c.remark +
+          "\r\n    .参数 h,整数型, , Long，句柄\r\n");
+  const std::string problem = velmora::docgen::RemarkProblem(declaration);
+  if (*c.problem == '\0') {
+    EXPECT_EQ(problem, "");
+  } else {
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remarks, RemarkRule,
+    ::testing::Values(
+        RemarkCase{"Clean", "画一条直线。返回值Long，非零表示成功。", ""},
+        RemarkCase{"SentencesInside", "画线。再移动。返回值Long，见（注）。", ""},
+        RemarkCase{"DoubledFullStop", "画一条直线。。返回值Long，非零表示成功。", "punctuation"},
+        RemarkCase{"ReturnValueEndsWithFullStop", "画线。返回值Long，非零表示成功。。",
+                   "punctuation"},
+        RemarkCase{"AfterComma", "画线，。返回值Long。", "punctuation"},
+        RemarkCase{"AfterEnumerationComma", "画线。返回值Long，零、。", "punctuation"},
+        RemarkCase{"AfterSemicolon", "画线。返回值Long，零；。", "punctuation"},
+        RemarkCase{"AfterColon", "画线。返回值Long，取值：。", "punctuation"},
+        RemarkCase{"AfterAsciiComma", "画线。返回值Long,。", "punctuation"},
+        RemarkCase{"WordInBrackets", "判断键。返回值Integer，最高位为1（。返回值小于零）。",
+                   "heading word"},
+        RemarkCase{"WordInDescription", "检查。返回值。返回值Long。", "heading word"},
+        // Bytes that spell the marks only across two characters are no marks.
+        RemarkCase{"FullStopsAcrossCharacters", "啊！Ａ。返回值Long，零。", ""},
+        RemarkCase{"WordAcrossCharacters", "胺祷刂怠。返回值Long，零。", ""}),
+    [](const ::testing::TestParamInfo<RemarkCase>& info) { return std::string(info.param.name); });
+
+TEST(RemarkProse, TheDescriptionCellDropsOneFinalFullStopOnly) {
+  using velmora::docgen::WithoutFinalFullStop;
+  EXPECT_EQ(Utf8(WithoutFinalFullStop(Gbk("画线。"))), "画线");
+  EXPECT_EQ(Utf8(WithoutFinalFullStop(Gbk("画线。再移动。"))), "画线。再移动");
+  EXPECT_EQ(Utf8(WithoutFinalFullStop(Gbk("画线。。"))), "画线。");
+  EXPECT_EQ(Utf8(WithoutFinalFullStop(Gbk("画线（见注）"))), "画线（见注）");
+  EXPECT_EQ(WithoutFinalFullStop(""), "");
+  // 啊 ends with the byte that begins 。; with a lone byte after it the text holds no 。.
+  const std::string split = Gbk("啊") + "\xA3";
+  EXPECT_EQ(WithoutFinalFullStop(split), split);
+}
 
 TEST(PageOrder, EachNameStandsBeforeTheNamesItIsTheTailOf) {
   using velmora::docgen::PlaceTailsFirst;

@@ -1,18 +1,24 @@
 #include "fake/fake_services.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace velmora::fake {
 
 platform::Bytes FakeFileSystem::readAll(const std::string& path) {
+  return readAtMost(path, SIZE_MAX);
+}
+
+platform::Bytes FakeFileSystem::readAtMost(const std::string& path, std::size_t limit) {
   std::lock_guard lock(mutex_);
+  reads_.push_back({path, limit});
   auto found = files_.find(path);
-  return found == files_.end() ? platform::Bytes() : found->second;
+  return found == files_.end() ? platform::Bytes() : found->second.substr(0, limit);
 }
 
 bool FakeFileSystem::writeAll(const std::string& path, std::string_view bytes) {
   std::lock_guard lock(mutex_);
-  if (denied_.count(path) == 1) return false;
+  if (denied_.count(path) == 1 || WriteFails(path)) return false;
   files_[path] = std::string(bytes);
   writes_.push_back({path, std::string(bytes)});
   return true;
@@ -30,7 +36,7 @@ int FakeFileSystem::openForRewrite(const std::string& path) {
 bool FakeFileSystem::writeText(int fileNumber, std::string_view text) {
   std::lock_guard lock(mutex_);
   auto found = open_.find(fileNumber);
-  if (found == open_.end()) return false;
+  if (found == open_.end() || WriteFails(found->second)) return false;
   files_[found->second].append(text);
   return true;
 }
@@ -64,6 +70,19 @@ void FakeFileSystem::denyOpening(const std::string& path) {
   denied_.insert(path);
 }
 
+void FakeFileSystem::failWriting(const std::string& path, int writesFirst) {
+  std::lock_guard lock(mutex_);
+  failing_[path] = writesFirst;
+}
+
+bool FakeFileSystem::WriteFails(const std::string& path) {
+  auto found = failing_.find(path);
+  if (found == failing_.end()) return false;
+  if (found->second == 0) return true;
+  --found->second;
+  return false;
+}
+
 std::string FakeFileSystem::content(const std::string& path) const {
   std::lock_guard lock(mutex_);
   auto found = files_.find(path);
@@ -80,9 +99,20 @@ std::vector<std::string> FakeFileSystem::removals() const {
   return removals_;
 }
 
+std::vector<FileRead> FakeFileSystem::reads() const {
+  std::lock_guard lock(mutex_);
+  return reads_;
+}
+
 int FakeFileSystem::openFiles() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(open_.size());
+}
+
+std::string FakeFolders::shownPath(const std::string& path) {
+  std::string shown = path;
+  if (slashes) std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
 }
 
 namespace {

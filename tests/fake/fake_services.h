@@ -1,6 +1,8 @@
 #pragma once
 // Files in memory, fixed folders, a stand-in cipher, and recorders for the clipboard, started
 // programs and worker threads.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,9 +20,15 @@ struct FileWrite {
   std::string bytes;  // the file's whole content once written (at close, for an opened file)
 };
 
+struct FileRead {
+  std::string path;
+  std::size_t limit;  // the most bytes asked for; SIZE_MAX for a whole-file read
+};
+
 class FakeFileSystem final : public platform::FileSystem {
  public:
   platform::Bytes readAll(const std::string& path) override;
+  platform::Bytes readAtMost(const std::string& path, std::size_t limit) override;
   bool writeAll(const std::string& path, std::string_view bytes) override;
   int openForRewrite(const std::string& path) override;
   bool writeText(int fileNumber, std::string_view text) override;
@@ -31,9 +39,13 @@ class FakeFileSystem final : public platform::FileSystem {
   // Set-up and inspection.
   void put(const std::string& path, std::string bytes);
   void denyOpening(const std::string& path);  // openForRewrite and writeAll fail for it
+  // As on a disk that fills up: after `writesFirst` more writes to it, it still opens, but
+  // writeText and writeAll fail for it, and writeAll leaves the old content.
+  void failWriting(const std::string& path, int writesFirst = 0);
   std::string content(const std::string& path) const;
   std::vector<FileWrite> writes() const;
   std::vector<std::string> removals() const;
+  std::vector<FileRead> reads() const;
   int openFiles() const;
 
  private:
@@ -41,9 +53,13 @@ class FakeFileSystem final : public platform::FileSystem {
   std::map<std::string, std::string> files_;
   std::map<int, std::string> open_;  // file number -> path
   std::set<std::string> denied_;
+  std::map<std::string, int> failing_;  // path -> writes that still succeed
   std::vector<FileWrite> writes_;
+  std::vector<FileRead> reads_;
   std::vector<std::string> removals_;
   int nextNumber_ = 1;
+
+  bool WriteFails(const std::string& path);  // counts the write; under the lock
 };
 
 class FakeFolders final : public platform::Folders {
@@ -51,10 +67,14 @@ class FakeFolders final : public platform::Folders {
   std::string temporaryFolder() override { return temporary; }
   std::string windowsFolder() override { return windows; }
   std::string programFolder() override { return program; }
+  // Windows writes its paths as the system does; with `slashes` the fake writes "/" for "\", as
+  // the Linux layer does.
+  std::string shownPath(const std::string& path) override;
 
   std::string temporary = "C:\\Temp\\";
   std::string windows = "C:\\WINDOWS\\";
   std::string program = "C:\\Velmora";
+  bool slashes = false;
 };
 
 // Not secret, only reversible and authenticated: a header, a tag over password, algorithm and

@@ -28,8 +28,9 @@ int FakeToolkit::runMessageLoop() {
   return 0;
 }
 
-void FakeToolkit::endProgram() {
+void FakeToolkit::endProgram(platform::ExitStatus status) {
   ++endProgramCalls_;
+  exitStatus_ = status;
   if (!exitRan_) {
     exitRan_ = true;
     for (auto& routine : exitRoutines_) {
@@ -37,7 +38,7 @@ void FakeToolkit::endProgram() {
       routine();
     }
   }
-  throw ProgramEnded();
+  throw ProgramEnded(status);
 }
 
 void FakeToolkit::processPendingEvents() {

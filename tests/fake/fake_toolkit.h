@@ -15,7 +15,9 @@ namespace velmora::fake {
 // What endProgram throws once the exit routine has run; a test catches it where the real
 // program would have ended.
 struct ProgramEnded : std::exception {
+  explicit ProgramEnded(platform::ExitStatus s) : status(s) {}
   const char* what() const noexcept override { return "the program ended"; }
+  platform::ExitStatus status;
 };
 
 struct LoadedWindow {
@@ -50,10 +52,11 @@ class FakeToolkit final : public platform::Toolkit {
   platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
-  [[noreturn]] void endProgram() override;
+  [[noreturn]] void endProgram(platform::ExitStatus status) override;
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
+  bool systemTrayAvailable() const override { return systemTrayAvailable_; }
   int messageBox(const std::string& text, int flags) override;
 
   // Events. raise() hands the event to the window's sink at once and returns its answer; post()
@@ -65,6 +68,7 @@ class FakeToolkit final : public platform::Toolkit {
   // What the message loop does; by default it dispatches what is pending and returns 0.
   void setMessageLoop(std::function<int()> loop) { messageLoop_ = std::move(loop); }
   void setMessageBoxAnswer(int answer) { messageBoxAnswer_ = answer; }
+  void setSystemTrayAvailable(bool available) { systemTrayAvailable_ = available; }
 
   FakeWindow* window(const std::string& name) const;  // the last loaded of that name
   template <class T>
@@ -80,6 +84,8 @@ class FakeToolkit final : public platform::Toolkit {
   const std::vector<MenuPopup>& menuPopups() const { return menuPopups_; }
   int exitRoutineRuns() const { return exitRoutineRuns_; }
   int endProgramCalls() const { return endProgramCalls_; }
+  // The status the last end of the program gave; Success while it has not ended.
+  platform::ExitStatus exitStatus() const { return exitStatus_; }
   int messageLoopRuns() const { return messageLoopRuns_; }
   int processPendingCalls() const { return processPendingCalls_; }
   platform::Handle newHandle() { return nextHandle_++; }
@@ -89,6 +95,7 @@ class FakeToolkit final : public platform::Toolkit {
   bool exitRan_ = false;
   int exitRoutineRuns_ = 0;
   int endProgramCalls_ = 0;
+  platform::ExitStatus exitStatus_ = platform::ExitStatus::Success;
   int messageLoopRuns_ = 0;
   int processPendingCalls_ = 0;
   std::vector<std::unique_ptr<FakeWindow>> windows_;
@@ -96,6 +103,7 @@ class FakeToolkit final : public platform::Toolkit {
   std::vector<MessageBoxShown> messageBoxes_;
   std::vector<TrayChange> trayChanges_;
   bool trayInstalled_ = false;
+  bool systemTrayAvailable_ = true;
   std::vector<MenuPopup> menuPopups_;
   std::function<int()> messageLoop_;
   int messageBoxAnswer_ = 1;  // IDOK

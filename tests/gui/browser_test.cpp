@@ -153,13 +153,10 @@ TEST_F(BrowserTest, ThreeFirstChildrenDownIsTheWidgetThatGetsThePageMouseInput) 
   };
   win32.attachMessageHook(third, platform::kWmRButtonUp, hook);
   win32.attachMessageHook(third, platform::kWmRButtonUp, hook);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::RightButton,
-                    Qt::RightButton, {});
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), QPointF(20, 20), Qt::RightButton,
-                      Qt::NoButton, {});
-  QCoreApplication::sendEvent(input, &press);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(input->window()));
+  pressAt(input, Qt::RightButton, QPoint(20, 20));
   EXPECT_EQ(calls, 0);
-  QCoreApplication::sendEvent(input, &release);
+  releaseAt(input, Qt::RightButton, QPoint(20, 20));
   EXPECT_EQ(calls, 1);
 }
 

@@ -75,7 +75,6 @@ TEST_F(FormsTest, TheOperationsMenuIsNeverAMenuBar) {
   EXPECT_EQ(menu->itemCount(), 9);
 }
 
-// Off until the category fragment lays out as rows in QTextBrowser (all pairs share one row).
 TEST_F(FormsTest, CategoryLinksReportTheirEventNames) {
   auto* box = qobject_cast<QTextBrowser*>(widgetOf("简单超文本框1"));
   ASSERT_NE(box, nullptr);

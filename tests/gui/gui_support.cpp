@@ -1,5 +1,7 @@
 #include "gui_support.h"
 
+#include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "platform/qt/gbk.h"
@@ -25,6 +27,20 @@ int RecordingSink::count(platform::EventKind kind, const std::string& source) co
 
 bool waitUntil(const std::function<bool()>& done, int deadlineMs) {
   return QTest::qWaitFor(done, deadlineMs);
+}
+
+namespace {
+QPoint inWindow(QWidget* widget, QPoint at) {
+  return widget->mapTo(widget->window(), at);
+}
+}  // namespace
+
+void pressAt(QWidget* widget, Qt::MouseButton button, QPoint at) {
+  QTest::mousePress(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
+}
+
+void releaseAt(QWidget* widget, Qt::MouseButton button, QPoint at) {
+  QTest::mouseRelease(widget->window()->windowHandle(), button, {}, inWindow(widget, at));
 }
 
 platform::WindowSpec sampleWindow() {

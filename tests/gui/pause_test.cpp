@@ -50,8 +50,16 @@ TEST_F(PauseTest, AButtonClickDuringAPauseRunsItsHandlerBeforeThePauseReturns) {
 }
 
 TEST_F(PauseTest, ADueTimeNotInTheFutureReturnsAfterTheFirstWait) {
-  for (std::int32_t count : {0, -5}) app::Pause(world, count, 2);
-  SUCCEED();
+  // The timer is signalled at the first wait, so the pause returns without dispatching anything:
+  // a callback queued just before it is still waiting afterwards.
+  for (std::int32_t count : {0, -5}) {
+    QObject context;
+    bool dispatched = false;
+    QTimer::singleShot(0, &context, [&dispatched] { dispatched = true; });
+    app::Pause(world, count, 2);
+    EXPECT_FALSE(dispatched) << count;
+    EXPECT_TRUE(waitUntil([&dispatched] { return dispatched; })) << count;
+  }
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTabBar>
+#include <QTimer>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "app/globals_lifecycle.h"
+#include "app/search_worker_stop.h"
+#include "control_widget.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
+#include "platform/qt/handle_registry.h"
 #include "platform/qt/qt_menu.h"
 #include "ui/window_loading.h"
 
@@ -19,6 +25,10 @@ ProgramRun::ProgramRun(const QString& temporaryFolder, const QString& programFol
                                           documentation::EmbeddedDocumentation())) {}
 
 ProgramRun::~ProgramRun() {
+  // A search worker still running reads the documentation and writes the controls: it ends
+  // before anything of the program goes, as at the program's own end.
+  app::StopSearchWorker(*world_);
+  splashCloser_.reset();
   if (world_->splash.window != nullptr && world_->splash.window->exists()) {
     world_->splash.window->destroy();
   }
@@ -40,6 +50,20 @@ bool ProgramRun::waitUntilShown(int deadlineMs) {
   return waitUntil(
       [this] { return world_->main.window != nullptr && world_->main.window->visible(); },
       deadlineMs);
+}
+
+void ProgramRun::closeSplashWhileLoading() {
+  splashCloser_ = std::make_unique<QTimer>();
+  QObject::connect(splashCloser_.get(), &QTimer::timeout, [this] {
+    platform::Window* splash = world_->splash.window;
+    if (splash == nullptr || world_->splash.transparentLabel1->caption().empty()) return;
+    QWidget* widget = qt::HandleRegistry::instance().widget(splash->handle());
+    if (widget == nullptr || widget->windowHandle() == nullptr || !widget->isVisible()) return;
+    splashCloser_->stop();
+    splashClosedWhileLoading_ = world_->globals.pageHistory.size() < 2;
+    widget->windowHandle()->close();  // the window manager's close request
+  });
+  splashCloser_->start(5);
 }
 
 qt::QtBrowser& ProgramRun::browser() {
@@ -112,6 +136,21 @@ QAction* ProgramRun::menuAction(const QString& caption) {
     if (action->text() == caption) return action;
   }
   return nullptr;
+}
+
+void ProgramTest::openTab(int tab) {
+  auto* bar = widgetOf<QWidget>(world().main.tabs1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+  ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
+}
+
+std::vector<std::function<void()>> ProgramTest::hideCommands() {
+  return {[this] {
+            QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
+                              Qt::LeftButton);
+          },
+          [this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }};
 }
 
 void ProgramTest::SetUp() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/sodium/sodium_cipher.h"
 
 class QAction;
+class QTimer;
 class QWidget;
 
 namespace velmora::guitest {
@@ -36,6 +38,12 @@ class ProgramRun {
   bool waitUntilLoaded(int deadlineMs = kStartDeadlineMs);
   // 时钟2 has handed over to MainWindow.
   bool waitUntilShown(int deadlineMs = kStartDeadlineMs);
+
+  // Closes SplashWindow as its close box or Alt+F4 does, from inside the loading (its pauses
+  // dispatch the window events), as soon as the status line shows a first name.
+  void closeSplashWhileLoading();
+  // The close came while the loading still ran.
+  bool splashClosedWhileLoading() const { return splashClosedWhileLoading_; }
 
   app::World& world() { return *world_; }
   platform::Cipher& cipher() { return cipher_; }
@@ -57,6 +65,8 @@ class ProgramRun {
   platform::SodiumCipher cipher_;
   std::unique_ptr<qt::QtPlatform> platform_;
   std::unique_ptr<app::World> world_;
+  std::unique_ptr<QTimer> splashCloser_;
+  bool splashClosedWhileLoading_ = false;
 };
 
 // A test of the whole program: fresh temporary and program folders, and the run over them, which
@@ -70,6 +80,11 @@ class ProgramTest : public ::testing::Test {
   // mouse input. Call it inside ASSERT_NO_FATAL_FAILURE.
   void startProgramShowingIndex();
   app::World& world() { return run->world(); }
+  // A click on the tab's title in 高级选择夹1's tab bar, as the user changes tabs; waits until
+  // the tab is the current one. Call it inside ASSERT_NO_FATAL_FAILURE.
+  void openTab(int tab);
+  // The two ways to hide MainWindow: 按钮4 clicked with the mouse, the menu item 隐藏 chosen.
+  std::vector<std::function<void()>> hideCommands();
 
   QTemporaryDir temporary;
   QTemporaryDir program;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "control_widget.h"
 #include "gui_support.h"
 #include "platform/qt/qt_balloon_tip.h"
 #include "platform/qt/qt_control.h"
@@ -27,11 +28,6 @@ namespace velmora::guitest {
 namespace {
 
 constexpr int kSearchTab = 2;  // 中文搜索
-
-template <class W, class C>
-W* widgetOf(C* control) {
-  return static_cast<W*>(static_cast<qt::QtControl<C>*>(control)->widget());
-}
 
 class SearchGuiTest : public ProgramTest {
  protected:
@@ -53,12 +49,8 @@ class SearchGuiTest : public ProgramTest {
 
   // A click on the tab's title in the tab bar, as the user changes tabs.
   void openTab(int tab) {
-    auto* bar = widgetOf<QWidget>(main().tabs1)->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-    ASSERT_TRUE(waitUntil([&] {
-      return bar->currentIndex() == tab && results()->isVisible() == (tab == kSearchTab);
-    }));
+    ASSERT_NO_FATAL_FAILURE(ProgramTest::openTab(tab));
+    ASSERT_TRUE(waitUntil([&] { return results()->isVisible() == (tab == kSearchTab); }));
   }
 
   // The mode picked with the keyboard in 组合框1: Home for the first, End for the last.

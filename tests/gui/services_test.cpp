@@ -30,6 +30,23 @@ TEST(Paths, WindowsFormAndNativeMapBothWays) {
   EXPECT_EQ(qt::nativePath(gbk("\\tmp\\源代码.txt")), QString::fromUtf8("/tmp/源代码.txt"));
 }
 
+TEST(Paths, OnlyAPathThatSurvivesTheWindowsFormCanBeUsed) {
+  const struct Case {
+    const char* native;
+    bool survives;
+  } cases[] = {
+      {"/run/user/0/velmora/1/", true},
+      {"/home/李雷/文档 备份/velmora-1000/", true},
+      {"/tmp/?x/", true},
+      {"/tmp/😀x/", false},            // no GBK form: it would become "?x"
+      {"/tmp/a\\b/", false},          // the "\" would become a separator
+      {"/tmp/\xEF\xBF\xBD/", false},  // a byte that is no UTF-8 reads as U+FFFD
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qt::survivesWindowsForm(QString::fromUtf8(c.native)), c.survives) << c.native;
+  }
+}
+
 TEST(CommandLines, TheProgramIsTheLongestExecutablePrefix) {
   const QStringList programs = {QStringLiteral("/opt/my tools/notepad.exe"),
                                 QStringLiteral("/opt/my")};

@@ -118,11 +118,14 @@ TEST_F(Win32Test, TheHookSeesTheRightButtonReleaseOnceHoweverOftenAttached) {
                                         }));
   }
   QWidget* widget = qt::HandleRegistry::instance().widget(button);
-  QTest::mousePress(widget, Qt::RightButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+  const QPoint centre = widget->rect().center();
+  pressAt(widget, Qt::RightButton, centre);
   EXPECT_EQ(calls, 0);
-  QTest::mouseRelease(widget, Qt::RightButton);
+  releaseAt(widget, Qt::RightButton, centre);
   EXPECT_EQ(calls, 1);
-  QTest::mouseClick(widget, Qt::LeftButton);
+  pressAt(widget, Qt::LeftButton, centre);
+  releaseAt(widget, Qt::LeftButton, centre);
   EXPECT_EQ(calls, 1);
 }
 

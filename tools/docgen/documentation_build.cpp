@@ -8,6 +8,7 @@
 
 #include "page_html.h"
 #include "page_order.h"
+#include "remark_prose.h"
 #include "store/documentation.h"
 #include "store/page_marks.h"
 #include "store/page_rendering.h"
@@ -300,6 +301,8 @@ std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
     } else if (static_cast<std::size_t>(text::Split(declaration, "    .参数 ").size()) !=
                p.params + 1) {
       report(p.file, p.name, "the declaration converter gives another count of parameters");
+    } else if (const std::string problem = RemarkProblem(declaration); !problem.empty()) {
+      report(p.file, p.name, problem);
     }
   }
   return report.problems;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "page_order.h"
+#include "remark_prose.h"
 #include "text/text.h"
 
 namespace velmora::docgen {
@@ -107,7 +108,7 @@ std::string FunctionPageHtml(const FunctionPage& page, const Picture* picture) {
   out += Row({"声明"});
   out += Row({"<div align=\"left\">" + Declaration(page) + "</div>"});
   out += Row({"说明"});
-  out += Row({CellText(page.description)});
+  out += Row({CellText(WithoutFinalFullStop(page.description))});
   out += Row({"返回值"});
   out += Row({CellText(page.returnValue.empty() ? std::string("无") : page.returnValue)});
   out += Row({"参数表"});

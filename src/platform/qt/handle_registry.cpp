@@ -44,11 +44,4 @@ QWidget* HandleRegistry::widget(platform::Handle handle) {
   return found->second.widget;
 }
 
-QWebEngineView* HandleRegistry::followedView(platform::Handle handle) {
-  std::lock_guard lock(mutex_);
-  const auto found = entries_.find(handle);
-  if (found == entries_.end() || !found->second.isInput) return nullptr;
-  return found->second.inputOf;
-}
-
 }  // namespace velmora::qt

@@ -24,8 +24,6 @@ class HandleRegistry final {
   platform::Handle inputHandleOf(QWebEngineView* view);
   // The widget a handle names now, or nullptr.
   QWidget* widget(platform::Handle handle);
-  // For an input handle, the view it follows; else nullptr.
-  QWebEngineView* followedView(platform::Handle handle);
 
  private:
   HandleRegistry() = default;

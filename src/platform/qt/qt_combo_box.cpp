@@ -1,13 +1,37 @@
 #include "platform/qt/qt_combo_box.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProxyStyle>
 
 namespace velmora::qt {
+namespace {
+
+// Opens the list below the box, as a Windows drop-down list does; Qt's style would lay the list
+// over the box with the current item on it.
+class ListBelowStyle final : public QProxyStyle {
+ public:
+  // The application's style, but for the one hint.
+  ListBelowStyle() : QProxyStyle(QApplication::style()->name()) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+}  // namespace
 
 QtComboBox::QtComboBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
     : QtControl(design, new QComboBox(parent), host), items_(design.items) {
   auto* combo = static_cast<QComboBox*>(widget());
+  auto* style = new ListBelowStyle;
+  style->setParent(combo);
+  combo->setStyle(style);
   for (const std::string& item : items_) combo->addItem(fromGbk(item));
+  // A drop-down combo's closed field takes its height from its font, whatever height the form
+  // gives the control (that height is the dropped list's on Windows).
+  combo->resize(design.place.width, combo->sizeHint().height());
   // The first mode shows until the user picks another.
   current_ = items_.empty() ? -1 : 0;
   combo->setCurrentIndex(current_);

@@ -62,7 +62,13 @@ class QtControl : public Interface, public TabMember {
       std::lock_guard lock(mutex_);
       disabled_ = disabled;
     }
-    apply([disabled](QWidget& w) { w.setEnabled(!disabled); });
+    apply([disabled](QWidget& w) {
+      // Qt passes the focus of a control being disabled on to the next one, as a Tab would; on
+      // Windows it stays. Passed on to the browser it lands on the page's first link and
+      // scrolls the page there, at every keystroke the quick filter handles.
+      if (disabled && (w.hasFocus() || w.window()->focusWidget() == &w)) w.clearFocus();
+      w.setEnabled(!disabled);
+    });
   }
   void setFocus() override {
     apply([](QWidget& w) { w.setFocus(Qt::OtherFocusReason); });

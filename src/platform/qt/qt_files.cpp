@@ -2,16 +2,23 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <limits>
 
 #include "platform/qt/paths.h"
 
 namespace velmora::qt {
 namespace {
+
+QByteArray nativeName(const std::string& path) {
+  return QFile::encodeName(nativePath(path));
+}
 
 bool writeFully(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -25,6 +32,49 @@ bool writeFully(int fd, std::string_view bytes) {
   return true;
 }
 
+// Opens the plain file at the path itself: a link fails to open, and O_NONBLOCK keeps a pipe
+// from holding the open; the descriptor is given back blocking again. -1 for anything else.
+int openPlainFile(const QByteArray& native, int flags, mode_t mode = 0) {
+  const int fd = ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+platform::Bytes readPlainFile(const std::string& path, std::size_t limit) {
+  const int fd = openPlainFile(nativeName(path), O_RDONLY);
+  if (fd < 0) return {};
+  platform::Bytes bytes;
+  char buffer[1 << 16];
+  while (bytes.size() < limit) {
+    const std::size_t wanted = std::min(sizeof buffer, limit - bytes.size());
+    const ssize_t got = ::read(fd, buffer, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      bytes.clear();
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// A name beside the target that no other writer, in this process or another, picks at the
+// same time.
+QByteArray freshNameBeside(const QByteArray& target) {
+  static std::atomic<unsigned> counter{0};
+  const qsizetype slash = target.lastIndexOf('/');
+  return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new-" +
+         QByteArray::number(::getpid()) + '-' + QByteArray::number(counter.fetch_add(1));
+}
+
 }  // namespace
 
 QtFiles::~QtFiles() {
@@ -32,24 +82,31 @@ QtFiles::~QtFiles() {
 }
 
 platform::Bytes QtFiles::readAll(const std::string& path) {
-  QFile file(nativePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {};
-  return platform::Bytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return readPlainFile(path, std::numeric_limits<std::size_t>::max());
+}
+
+platform::Bytes QtFiles::readAtMost(const std::string& path, std::size_t limit) {
+  return readPlainFile(path, limit);
 }
 
 bool QtFiles::writeAll(const std::string& path, std::string_view bytes) {
-  QFile file(nativePath(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-             static_cast<qint64>(bytes.size()) &&
-         file.flush();
+  const QByteArray target = nativeName(path);
+  const QByteArray fresh = freshNameBeside(target);
+  // O_EXCL: the new name is made here and now, so it is no link of anyone's.
+  const int fd =
+      ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = writeFully(fd, bytes);
+  // rename() replaces whatever stands at the target, a link included, and never follows it.
+  if (::close(fd) == 0 && written && ::rename(fresh.constData(), target.constData()) == 0) {
+    return true;
+  }
+  ::unlink(fresh.constData());
+  return false;
 }
 
 int QtFiles::openForRewrite(const std::string& path) {
-  const QByteArray native = QFile::encodeName(nativePath(path));
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = openPlainFile(nativeName(path), O_WRONLY | O_CREAT, 0600);
   if (fd < 0) return 0;
   // Writing is denied to others while it is open; empty it only once the lock is ours.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
@@ -86,7 +143,7 @@ bool QtFiles::exists(const std::string& path) {
 }
 
 bool QtFiles::remove(const std::string& path) {
-  return QFile::remove(nativePath(path));
+  return ::unlink(nativeName(path).constData()) == 0;  // a link goes, never what it points to
 }
 
 }  // namespace velmora::qt

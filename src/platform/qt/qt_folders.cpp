@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 
+#include "platform/qt/gbk.h"
 #include "platform/qt/paths.h"
 
 namespace velmora::qt {
@@ -16,25 +16,48 @@ QString withSlash(QString folder) {
   return folder;
 }
 
-QString temporaryFolderPath() {
+struct TemporaryBase {
+  QString folder;  // as the environment names it
+  QString name;    // of our folder inside it
+};
+
+TemporaryBase temporaryBase() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty()) return withSlash(runtime) + QStringLiteral("velmora/");
+  if (!runtime.isEmpty()) return {runtime, QStringLiteral("velmora")};
   QString tmp = qEnvironmentVariable("TMPDIR");
   if (tmp.isEmpty()) tmp = QStringLiteral("/tmp");
-  return withSlash(tmp) + QStringLiteral("velmora-") + QString::number(::getuid()) +
-         QLatin1Char('/');
+  return {tmp, QStringLiteral("velmora-") + QString::number(::getuid())};
+}
+
+QString unfaithfulPath(const QString& what, const QString& path) {
+  return what % QLatin1Char(' ') % path %
+         QStringLiteral(
+             " 的路径含有 GBK 无法表示的字符，或名字中含有“\\”，本程序无法使用它，"
+             "程序将退出。");
+}
+
+QString cannotMake(const QString& path) {
+  return QStringLiteral("无法建立临时文件夹 ") % path % QStringLiteral("，程序将退出。");
 }
 
 }  // namespace
 
 TemporaryFolderCheck prepareTemporaryFolder() {
-  TemporaryFolderCheck check{temporaryFolderPath(), QString()};
+  const TemporaryBase base = temporaryBase();
+  const QString settledBase = settledFolder(base.folder);
+  if (settledBase.isEmpty()) {
+    return {QString(), cannotMake(withSlash(base.folder) % base.name % QLatin1Char('/'))};
+  }
+  TemporaryFolderCheck check{settledBase % base.name % QLatin1Char('/'), QString()};
+  if (!survivesWindowsForm(check.path)) {
+    check.fault = unfaithfulPath(QStringLiteral("临时文件夹"), check.path);
+    return check;
+  }
   QString folder = check.path;
   folder.chop(1);
   const QByteArray native = QFile::encodeName(folder);
   if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-    check.fault =
-        QStringLiteral("无法建立临时文件夹 ") % check.path % QStringLiteral("，程序将退出。");
+    check.fault = cannotMake(check.path);
     return check;
   }
   struct stat info {};
@@ -57,6 +80,29 @@ TemporaryFolderCheck prepareTemporaryFolder() {
   return check;
 }
 
+StartFolders prepareFolders(const QString& programFolder) {
+  StartFolders folders;
+  // The program folder first: nothing may be made anywhere for a run that cannot go on.
+  folders.program = settledFolder(programFolder);
+  if (folders.program.isEmpty()) {
+    folders.fault =
+        QStringLiteral("无法读取程序文件夹 ") % programFolder % QStringLiteral("，程序将退出。");
+    return folders;
+  }
+  if (!survivesWindowsForm(folders.program)) {
+    folders.fault = unfaithfulPath(QStringLiteral("程序文件夹"), folders.program);
+    return folders;
+  }
+  const TemporaryFolderCheck temporary = prepareTemporaryFolder();
+  if (!temporary.fault.isEmpty()) {
+    folders.fault = temporary.fault;
+    return folders;
+  }
+  folders.slot = takeInstanceSlot(temporary.path, &folders.fault);
+  folders.temporary = folders.slot.folder();
+  return folders;
+}
+
 QtFolders::QtFolders(QString temporaryFolder, QString programFolder)
     : temporary_(withSlash(std::move(temporaryFolder))),
       program_(withSlash(std::move(programFolder))) {}
@@ -73,6 +119,10 @@ std::string QtFolders::programFolder() {
   QString folder = program_;
   folder.chop(1);
   return windowsPath(folder);
+}
+
+std::string QtFolders::shownPath(const std::string& path) {
+  return toGbk(nativePath(path));
 }
 
 }  // namespace velmora::qt

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_hypertext_box.h"
 
+#include "platform/qt/link_hover.h"
+
 #include <QRegularExpression>
 
 #include <QTextBrowser>
@@ -92,6 +94,7 @@ QtHyperTextBox::QtHyperTextBox(const platform::ControlSpec& design, QWidget* par
   browser->setHtml(QStringLiteral("<table width=\"100%\">") %
                    rowBrokenHtml(linkedHtml(fromGbk(html_), eventNames_)) %
                    QStringLiteral("</table>"));
+  new LinkHover(*browser, fromGbk(styleSheet_));
   QObject::connect(browser, &QTextBrowser::anchorClicked, browser, [this](const QUrl& url) {
     if (url.scheme() != QStringLiteral("event")) return;
     bool ok = false;

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "platform/qt/choice_list_widget.h"
+
 namespace velmora::qt {
 namespace {
 QListWidget& list(QWidget& w) {
@@ -10,16 +12,19 @@ QListWidget& list(QWidget& w) {
 }  // namespace
 
 QtListBox::QtListBox(const platform::ControlSpec& design, QWidget* parent, ControlHost& host)
-    : QtControl(design, new QListWidget(parent), host) {
-  auto* widget = static_cast<QListWidget*>(this->widget());
+    : QtControl(design, new ChoiceListWidget(parent), host) {
+  auto* widget = static_cast<ChoiceListWidget*>(this->widget());
   widget->setSelectionMode(design.multiSelect ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);
   if (design.handPointer) widget->viewport()->setCursor(Qt::PointingHandCursor);
   for (const std::string& item : design.items) addItem(item);
-  QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [this] {
+  // The program's writes come with the widget's signals blocked: what arrives here is the user's.
+  QObject::connect(widget, &QListWidget::itemSelectionChanged, widget,
+                   [this] { takeUserSelection(); });
+  widget->onUserChoice = [this] {
     takeUserSelection();
     raise(platform::EventKind::ItemSelected);
-  });
+  };
 }
 
 void QtListBox::takeUserSelection() {
@@ -78,6 +83,7 @@ void QtListBox::setSelected(int index, bool selected) {
   }
   apply([index, selected](QWidget& w) {
     if (QListWidgetItem* item = list(w).item(index)) item->setSelected(selected);
+    if (selected) static_cast<ChoiceListWidget&>(w).showFirstSelectedSoon();
   });
 }
 
@@ -98,9 +104,9 @@ void QtListBox::setCurrent(int index) {
   }
   // Moves the caret and brings the item into view; the selection stays as it is.
   apply([index](QWidget& w) {
-    QListWidget& widget = list(w);
+    auto& widget = static_cast<ChoiceListWidget&>(w);
     widget.setCurrentRow(index, QItemSelectionModel::NoUpdate);
-    if (QListWidgetItem* item = widget.item(index)) widget.scrollToItem(item);
+    widget.showCurrent();
   });
 }
 

@@ -38,4 +38,8 @@ class QtPlatform final {
 // root, and the shared GL contexts WebEngine needs.
 void prepareBeforeApplication();
 
+// Whether the environment names any display or platform plugin for Qt to show windows on; with
+// none, Qt would only abort.
+bool displayNamed();
+
 }  // namespace velmora::qt

@@ -41,12 +41,13 @@ void QtToolkit::runExitRoutines() {
   for (auto& routine : exitRoutines_) routine();
 }
 
-void QtToolkit::endProgram() {
+void QtToolkit::endProgram(platform::ExitStatus status) {
   runExitRoutines();
   tray_.reset();
+  const int code = status == platform::ExitStatus::Success ? EXIT_SUCCESS : EXIT_FAILURE;
   if (programEnd_) programEnd_();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }
 
 void QtToolkit::processPendingEvents() {
@@ -84,6 +85,10 @@ void QtToolkit::setTrayIcon(platform::Window& owner, std::string_view icon,
                      window->raise(event);
                    });
   tray_->show();
+}
+
+bool QtToolkit::systemTrayAvailable() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 int QtToolkit::messageBox(const std::string& text, int flags) {

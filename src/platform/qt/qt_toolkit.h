@@ -20,17 +20,19 @@ class QtToolkit final : public platform::Toolkit {
   platform::Window& loadWindow(const platform::WindowSpec& design, platform::EventSink& events,
                                platform::LoadMode mode) override;
   int runMessageLoop() override;
-  [[noreturn]] void endProgram() override;
+  [[noreturn]] void endProgram(platform::ExitStatus status) override;
   void processPendingEvents() override;
   void popupMenu(platform::Menu& menu, platform::Window& owner) override;
   void setTrayIcon(platform::Window& owner, std::string_view icon, const std::string& tip) override;
+  bool systemTrayAvailable() const override;
   int messageBox(const std::string& text, int flags) override;
 
   // Runs the exit routines unless they already ran.
   void runExitRoutines();
 
   // For a program run inside a test: the loop to run instead of the application's, what ending
-  // the program does after the exit routines (it must not return), and who answers message boxes.
+  // the program does after the exit routines and before the process exits, and who answers
+  // message boxes.
   void setMessageLoop(std::function<int()> loop) { messageLoop_ = std::move(loop); }
   void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
   void setMessageBoxAnswer(std::function<int(const std::string&, int)> answer) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_win32.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "platform/qt/handle_registry.h"
 #include "platform/qt/ui_thread.h"
+#include "platform/qt/window_widget.h"
 
 namespace velmora::qt {
 namespace {
@@ -18,59 +20,70 @@ constexpr std::uint32_t kWaitTimeout = 0x102;
 constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
 // FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many of them later.
 constexpr std::int64_t kUnixEpochAsFileTime = 116444736000000000LL;
+// A minimized or hidden window comes back as it was on the screen before: maximized, or at its
+// former size and place. Only a window on the screen maximized is restored to its normal size.
+void restore(QWidget& window) {
+  if (window.isMinimized() || !window.isVisible()) {
+    auto* own = dynamic_cast<WindowWidget*>(&window);
+    if (own != nullptr) {
+      own->showAsLastShown();
+    } else {
+      window.showNormal();
+    }
+  } else {
+    window.showNormal();
+  }
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace
 
-// One event filter for every hooked widget. A hook on the browser's input handle follows the
-// view's focus proxy: the filter also watches the view and moves itself to a new proxy.
+// One application-wide event filter for every hook. The right button's release counts where it
+// happens, as a window under the pointer gets it on Windows: Qt would hand it to the widget that
+// got the press, so a press on the page released elsewhere would reach the page, and a press
+// elsewhere released over the page would not. Only the window system's event, as it arrives at
+// a window, is looked at; the copies that travel on to widgets and their parents are not.
 class QtWin32::HookFilter final : public QObject {
  public:
+  HookFilter() {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+      application->installEventFilter(this);
+    }
+  }
+
   void attach(platform::Handle handle, std::uint32_t message, platform::HookRoutine routine) {
-    hooks_[{handle, message}] = std::move(routine);
-    install(handle);
+    hooks_[{handle, message}] = std::move(routine);  // attaching again replaces
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
-      if (qobject_cast<QWebEngineView*>(watched) != nullptr) {
-        QTimer::singleShot(0, this, [this] { reinstallAll(); });
-      }
-      return false;
-    }
-    if (event->type() != QEvent::MouseButtonRelease) return false;
+    if (event->type() != QEvent::MouseButtonRelease || !watched->isWindowType()) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::RightButton) return false;
-    const QPoint at = mouse->position().toPoint();
-    const std::intptr_t lParam = (static_cast<std::intptr_t>(at.y() & 0xFFFF) << 16) |
-                                 static_cast<std::intptr_t>(at.x() & 0xFFFF);
+    const QPoint global = mouse->globalPosition().toPoint();
+    QWidget* under = QApplication::widgetAt(global);
+    if (under == nullptr) return false;
     // Copy first: the routine may attach hooks again.
     std::vector<std::pair<platform::Handle, platform::HookRoutine>> calls;
+    QWidget* hookedUnder = nullptr;
     for (const auto& [key, routine] : hooks_) {
-      if (key.second == platform::kWmRButtonUp &&
-          HandleRegistry::instance().widget(key.first) == watched) {
+      QWidget* hooked = HandleRegistry::instance().widget(key.first);
+      if (key.second != platform::kWmRButtonUp || hooked == nullptr) continue;
+      if (hooked == under || hooked->isAncestorOf(under)) {
         calls.emplace_back(key.first, routine);
+        hookedUnder = hooked;
       }
     }
     for (auto& [handle, routine] : calls) {
+      const QPoint at = hookedUnder->mapFromGlobal(global);
+      const std::intptr_t lParam = (static_cast<std::intptr_t>(at.y() & 0xFFFF) << 16) |
+                                   static_cast<std::intptr_t>(at.x() & 0xFFFF);
       routine(handle, platform::kWmRButtonUp, 0, lParam);
     }
     return false;
   }
 
  private:
-  void install(platform::Handle handle) {
-    if (QWidget* widget = HandleRegistry::instance().widget(handle)) {
-      widget->removeEventFilter(this);  // never twice
-      widget->installEventFilter(this);
-    }
-    if (QWebEngineView* view = HandleRegistry::instance().followedView(handle)) {
-      view->removeEventFilter(this);
-      view->installEventFilter(this);
-    }
-  }
-  void reinstallAll() {
-    for (const auto& [key, routine] : hooks_) install(key.first);
-  }
-
   std::map<std::pair<platform::Handle, std::uint32_t>, platform::HookRoutine> hooks_;
 };
 
@@ -112,9 +125,7 @@ std::intptr_t QtWin32::SendMessageA(platform::Handle window, std::uint32_t messa
       top->showMinimized();
       break;
     case platform::kScRestore:
-      top->showNormal();
-      top->raise();
-      top->activateWindow();
+      restore(*top);
       break;
     default:
       break;

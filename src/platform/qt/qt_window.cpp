@@ -55,6 +55,9 @@ QtWindow::QtWindow(const platform::WindowSpec& design, platform::EventSink& even
     return !exists() || events_.onEvent(*this, event) == 0;
   };
   widget_->onClosed = [this] {
+    // Closing a window destroys it, as on Windows: the close box or Alt+F4 on the splash while
+    // it loads leaves no window behind that "still exists".
+    destroy();
     if (isStartWindow()) QCoreApplication::exit(0);
   };
   widget_->onGeometryOrShown = [this] { takeGeometry(); };

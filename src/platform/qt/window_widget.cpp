@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace velmora::qt {
 
@@ -35,6 +36,26 @@ void WindowWidget::showEvent(QShowEvent* event) {
 void WindowWidget::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (onGeometryOrShown) onGeometryOrShown();
+}
+
+void WindowWidget::showAsLastShown() {
+  // The window manager forgets the maximized state of a window taken off the screen or mapped
+  // minimized, while Qt still holds it and would not ask again: the window is shown normal
+  // first, and maximized once the window manager has it back on the screen.
+  maximizeOnceShown_ = shownMaximized_;
+  showNormal();
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized()) {
+    if (maximizeOnceShown_ && !isMaximized()) {
+      maximizeOnceShown_ = false;
+      QTimer::singleShot(0, this, [this] { showMaximized(); });
+    } else {
+      shownMaximized_ = isMaximized();
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {

@@ -88,7 +88,7 @@ class CountingToolkit final : public platform::Toolkit {
     return inner_.loadWindow(design, events, mode);
   }
   int runMessageLoop() override { return inner_.runMessageLoop(); }
-  void endProgram() override { inner_.endProgram(); }
+  void endProgram(platform::ExitStatus status) override { inner_.endProgram(status); }
   void processPendingEvents() override { log_.push_back("processPendingEvents"); }
   void popupMenu(platform::Menu& menu, platform::Window& owner) override {
     inner_.popupMenu(menu, owner);
@@ -97,6 +97,7 @@ class CountingToolkit final : public platform::Toolkit {
                    const std::string& tip) override {
     inner_.setTrayIcon(owner, icon, tip);
   }
+  bool systemTrayAvailable() const override { return inner_.systemTrayAvailable(); }
   int messageBox(const std::string& text, int flags) override {
     return inner_.messageBox(text, flags);
   }

@@ -97,6 +97,7 @@ TEST_F(StartProgramTest, WhenTheLoopReturnsTheProgramEndsAndReleasesTheGlobalsOn
   });
   EXPECT_EQ(fake.toolkit.messageLoopRuns(), 1);
   EXPECT_EQ(fake.toolkit.endProgramCalls(), 1);
+  EXPECT_EQ(fake.toolkit.exitStatus(), platform::ExitStatus::Success);
   EXPECT_EQ(fake.toolkit.exitRoutineRuns(), 1);
   EXPECT_TRUE(world.globals.pageHistory.empty());
   EXPECT_TRUE(world.globals.documentationText.empty());
@@ -106,12 +107,12 @@ TEST_F(StartProgramTest, WhenTheLoopReturnsTheProgramEndsAndReleasesTheGlobalsOn
 TEST_F(StartProgramTest, AProgramEndedFromAHandlerRunsTheExitRoutineOnlyOnce) {
   Run([this] {
     // As an exit command does: a handler inside the loop ends the program.
-    fake.toolkit.endProgram();
+    fake.toolkit.endProgram(platform::ExitStatus::Success);
   });
   EXPECT_EQ(fake.toolkit.endProgramCalls(), 1);
   EXPECT_EQ(fake.toolkit.exitRoutineRuns(), 1);
 
-  EXPECT_THROW(fake.toolkit.endProgram(), fake::ProgramEnded);
+  EXPECT_THROW(fake.toolkit.endProgram(platform::ExitStatus::Success), fake::ProgramEnded);
   EXPECT_EQ(fake.toolkit.exitRoutineRuns(), 1);
 }
 

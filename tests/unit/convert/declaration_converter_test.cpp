@@ -127,12 +127,13 @@ TEST(ConvertDeclaration, ReportsThroughTheToolkitsMessageBoxWithFlagZero) {
       std::abort();
     }
     int runMessageLoop() override { std::abort(); }
-    [[noreturn]] void endProgram() override { std::abort(); }
+    [[noreturn]] void endProgram(platform::ExitStatus) override { std::abort(); }
     void processPendingEvents() override { std::abort(); }
     void popupMenu(platform::Menu&, platform::Window&) override { std::abort(); }
     void setTrayIcon(platform::Window&, std::string_view, const std::string&) override {
       std::abort();
     }
+    bool systemTrayAvailable() const override { std::abort(); }
     int messageBox(const std::string& text, int flags) override {
       boxes.push_back({text, flags});
       return 1;
@@ -362,6 +363,65 @@ TEST(ConvertDeclaration, KeepsTheLinesBeforeAParameterThatDoesNotSplit) {
                 Lines({"    .参数 hPanel,整数型, , 备注1" + kPlaceholder}));
   EXPECT_EQ(c.messages, (std::vector<Message>{{kParamMessage, 0}}));
 }
+
+// FlashPanel's declaration with a parameter list of the case's own.
+std::string PanelPage(const std::string& params, std::vector<testing::ParamRow> rows = {}) {
+  return FunctionPage({"FlashPanel",
+                       Decl("FlashPanel", "demo32", "FlashPanelA", params, " As Long"),
+                       std::move(rows)});
+}
+
+// A page of single cells parted by a space; `heading` is the cell that holds "类型及说明".
+std::string HeadingPage(const std::string& heading) {
+  return "<td>&quot;demo32&quot; FlashPanel (ByVal hPanel As Long) As Long</td> <td>说明</td> "
+         "<td>闪烁</td> <td>参数表</td> <td>" +
+         heading + "</td> <td>Long，句柄</td> ";
+}
+
+// Declarations taken apart only in part: the message each shows and what it keeps.
+std::vector<Case> FailureCases() {
+  const std::string panelLine =
+      ".DLL命令 FlashPanelA, 整数型, \"demo32\", \"FlashPanelA\", , " + kExampleRemark;
+  const std::string headingLine =
+      ".DLL命令 FlashPanel, 整数型, \"demo32\", \"FlashPanel\", , 闪烁。";
+  return {
+      {"a list of spaces only",
+       PanelPage(" "),
+       Head(".DLL命令 , , \"demo32\", \"\", , "),
+       {kListMessage}},
+      // The reduced text "demo32 ()类型及说明" splits on its one space into two pieces only.
+      {"two pieces: no library",
+       "<p>&quot;demo32 ()类型及说明",
+       Head(".DLL命令 , , \"\", \"\", , "),
+       {kListMessage}},
+      {"a parameter without its type",
+       PanelPage("ByVal x As", {{"x", "Long，横坐标"}}),
+       Head(panelLine),
+       {kParamMessage}},
+      {"a parameter with two As",
+       PanelPage("ByVal a As b As c", {{"a", "Long，横坐标"}}),
+       Head(panelLine),
+       {kParamMessage}},
+      // More markers than parameters: no description can be matched to its parameter.
+      {"a name that occurs twice",
+       PanelPage("ByVal hPanel As Long, ByVal lpText As String",
+                 {{"hPanel", "Long，面板的句柄"}, {"lpText", "String，写在 hPanel 上的文字"}}),
+       Head(panelLine) + Lines({"    .参数 hPanel,整数型, , 备注1" + kPlaceholder,
+                                "    .参数 lpText,文本型, , 备注2" + kPlaceholder}),
+       {}},
+      // The byte after the heading is dropped, and with it the first byte of the name.
+      {"a name right after the heading",
+       HeadingPage("类型及说明hPanel"),
+       Head(headingLine) + Lines({"    .参数 hPanel,整数型, , 备注1" + kPlaceholder}),
+       {}},
+      {"one byte between heading and name",
+       HeadingPage("类型及说明 hPanel"),
+       Head(headingLine) + Lines({"    .参数 hPanel,整数型, , Long，句柄"}),
+       {}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(FailurePaths, ConvertDeclarationCase, ::testing::ValuesIn(FailureCases()));
 
 }  // namespace
 }  // namespace velmora::convert

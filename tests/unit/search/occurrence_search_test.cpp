@@ -108,5 +108,17 @@ TEST_F(OccurrenceSearchTest, AWrapAroundIntoTheFirstPageNameShowsNothing) {
   EXPECT_FALSE(w.edit2().disabled());
 }
 
+TEST_F(OccurrenceSearchTest, APageWhoseHtmlOpensInCapitalsIsCreditedWithItsOwnOccurrences) {
+  for (const std::string head : {"<HTML>", "<Html>"}) {
+    w.world.globals.documentationText =
+        testing::DocumentationOf({{"apiindex", "<html>index of pages</html>"},
+                                  {"Alpha", "<html>foo</html>"},
+                                  {"Upper", head + "zed</HTML>"}});
+    w.world.globals.searchCursor = 0;
+    EXPECT_EQ(Press("zed"), "Upper") << head;
+    EXPECT_EQ(reportBody(), "Upper") << head;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::search

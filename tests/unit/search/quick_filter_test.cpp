@@ -168,5 +168,24 @@ TEST(QuickFilterChoice, ChoosingANameShowsItsPageUnmarkedAndRecordsIt) {
   EXPECT_NE(w.tempPage().find("box text"), std::string::npos);
 }
 
+TEST_F(QuickFilterTest, EachTextLeavesOnlyItsOwnSelection) {
+  // Every pass starts from a clear list, whichever pass decided the text before.
+  const struct Case {
+    const char* before;
+    const char* text;
+    Names selected;
+  } cases[] = {
+      {"GetWindowT", "messagebox", {"MessageBox"}},  // beginning, then equal
+      {"messagebox", "Set", {"SetWindowTextA"}},     // equal, then beginning
+      {"Get", "box", {"MessageBox"}},                // beginning, then inside
+      {"box", "getwindow", {"GetWindow"}},           // inside, then equal
+  };
+  for (const Case& c : cases) {
+    Type(c.before);
+    Type(c.text);
+    EXPECT_EQ(w.selected(), c.selected) << c.before << " then " << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::search

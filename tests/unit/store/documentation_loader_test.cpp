@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "store/index_walk.h"
+#include "ui/splash_handlers.h"
 #include "unit/store/loaded_world.h"
 
 namespace velmora::store {
@@ -33,18 +35,7 @@ std::vector<Page> Pages(int functions) {
 // cache constants that its first-run scan gives.
 struct Start {
   explicit Start(const std::vector<Page>& pages, testing::LoadedWorld* previous = nullptr) {
-    const std::string text = DocumentationOf(pages);
-    block = fake.encrypt(text, "doc", 2);
-    const IndexScan scan = ScanIndexText(text);
-    app::EmbeddedData data;
-    data.documentationBlock = block;
-    data.documentationBlockLength = block.size();
-    data.documentationPassword = "doc";
-    data.indexCachePassword = "index";
-    data.indexCacheSize = fake.encrypt(scan.cacheText, "index", 1).size();
-    data.indexCacheCount = scan.listed;
-    data.angleArcPicture = "GIF87a";
-    w = std::make_unique<testing::LoadedWorld>(std::move(data));
+    w = std::make_unique<testing::LoadedWorld>(testing::SealedData(pages, block));
     if (previous != nullptr && previous->fake.files.exists(kCache)) {
       w->fake.files.put(kCache, previous->fake.files.content(kCache));
     }
@@ -56,7 +47,6 @@ struct Start {
     }
     return due;
   }
-  fake::FakeCipher fake;
   std::string block;
   std::unique_ptr<testing::LoadedWorld> w;
 };
@@ -141,7 +131,9 @@ TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
       {"right size, one name short", sealed("Fncc|Fnbbbb|")},
       {"right size, one name more", sealed("Fn|Fb|Fa|Fd|")},
       {"wrong size", sealed("Fnc|Fnb|Fna|") + "x"},
-      {"unreadable", ""},
+      {"wrong size, right count", sealed("Fncc|Fnb|Fna|")},
+      {"far too large", sealed("Fnc|Fnb|Fna|") + std::string(1 << 20, 'x')},
+      {"unreadable, or no plain file", ""},
       {"failing authentication", tampered},
   };
   for (const Case& c : cases) {
@@ -150,6 +142,12 @@ TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
     w.fake.files.put(kCache, c.cache);
 
     EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded) << c.what;
+    EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure) << c.what;
+    // Never more of the file than it takes to see that its size is wrong.
+    const std::vector<fake::FileRead> reads = w.fake.files.reads();
+    ASSERT_EQ(reads.size(), 1u) << c.what;
+    EXPECT_EQ(reads[0].path, kCache);
+    EXPECT_EQ(reads[0].limit, w.world.data.indexCacheSize + 1) << c.what;
     EXPECT_EQ(w.statusLine().caption(), "正载入[0%]\r\n数据文件被破坏，请重启修复……") << c.what;
     EXPECT_EQ(w.statusLine().redrawCount(), 1) << c.what;
     EXPECT_FALSE(w.fake.files.exists(kCache)) << c.what;
@@ -164,8 +162,89 @@ TEST(LoadDocumentation, ADamagedBlockEndsBeforeTheIndexIsTouched) {
   start.block.push_back('x');
   w.world.data.documentationBlock = start.block;
   EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded);
+  EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure);
   EXPECT_FALSE(w.list1().disabled());
   EXPECT_TRUE(w.fake.files.writes().empty());
+}
+
+// Runs `probe` at every wait of a pause, where the loading hands the screen back for a moment.
+void OnEachWait(Start& start, std::function<void()> probe) {
+  start.w->fake.win32.setEventsPending([probe = std::move(probe)] {
+    probe();
+    return false;
+  });
+}
+
+TEST(LoadDocumentation, TheStatusLineShowsTheNameNumberOverSevenPointFortyTwo) {
+  Start first(Pages(742));
+  LoadDocumentation(first.w->world);
+  Start second(Pages(742), first.w.get());
+  LoadDocumentation(second.w->world);
+
+  const struct Case {
+    std::size_t number;
+    const char* percent;
+  } cases[] = {{1, "0"}, {7, "0"}, {8, "1"}, {52, "7"}, {742, "100"}};
+  const auto scanned = first.w->statusLine().captions();
+  const auto cached = second.w->statusLine().captions();
+  ASSERT_EQ(scanned.size(), 742u);
+  ASSERT_EQ(cached.size(), 742u);
+  for (const Case& c : cases) {
+    const std::size_t at = c.number - 1;
+    EXPECT_EQ(scanned[at], "首次运行，数据正初始化[" + std::string(c.percent) + "%]\r\n" +
+                               first.w->list1().items()[at]);
+    EXPECT_EQ(cached[at],
+              "正载入[" + std::string(c.percent) + "%]\r\n" + second.w->list1().items()[at]);
+  }
+}
+
+TEST(LoadDocumentation, FillingFromTheCachePausesAfterTheNamesWhoseNumberEndsInNine) {
+  Start first(Pages(30));
+  LoadDocumentation(first.w->world);
+  Start second(Pages(30), first.w.get());
+  std::vector<std::size_t> namesAtWaits;
+  OnEachWait(second, [&] { namesAtWaits.push_back(second.w->list1().items().size()); });
+  LoadDocumentation(second.w->world);
+  EXPECT_EQ(namesAtWaits, (std::vector<std::size_t>{9, 19, 29}));
+}
+
+TEST(LoadDocumentation, TheScanSkipsNamesWithTheDigitsOneToEightOnly) {
+  std::vector<Page> pages;
+  std::vector<std::string> listed;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const std::string name = std::string("Get") + digit + "Rect";
+    pages.push_back({name, "<html>" + name + "</html>"});
+    if (digit == '0' || digit == '9') listed.push_back(name);
+  }
+  Start start(pages);
+  LoadDocumentation(start.w->world);
+  EXPECT_EQ(start.w->list1().items(), listed);
+}
+
+TEST(LoadDocumentation, ABlankNameIsCountedInThePercentageButNeverShown) {
+  // The blank page is the first counted: the seventh name listed is the eighth counted.
+  std::vector<Page> pages = {{"   ", "<html>blank</html>"}};
+  std::vector<std::string> captions;
+  for (const char* name : {"Fa", "Fb", "Fc", "Fd", "Fe", "Ff", "Fg"}) {
+    pages.push_back({name, "<html>page</html>"});
+    const char* percent = std::string(name) == "Fg" ? "1" : "0";
+    captions.push_back("首次运行，数据正初始化[" + std::string(percent) + "%]\r\n" + name);
+  }
+  Start start(pages);
+  LoadDocumentation(start.w->world);
+  EXPECT_EQ(start.w->statusLine().captions(), captions);
+}
+
+TEST(LoadDocumentation, TheLoadTimerIsStoppedBeforeTheLoadingBegins) {
+  Start start(Pages(2));
+  auto& timer1 = start.w->splash<fake::FakeTimer>("时钟1");
+  ASSERT_EQ(timer1.period(), 300);
+  std::vector<int> periodsAtWaits;
+  OnEachWait(start, [&] { periodsAtWaits.push_back(timer1.period()); });
+  ui::OnSplashLoadTimer(start.w->world);
+  ASSERT_FALSE(periodsAtWaits.empty());
+  EXPECT_EQ(periodsAtWaits, std::vector<int>(periodsAtWaits.size(), 0));
+  EXPECT_EQ(timer1.periods(), std::vector<int>{0});
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST_F(DecryptDocumentationTest, ADamagedBlockEndsTheProgramAfterTheMessage) {
     ASSERT_EQ(platform.toolkit.messageBoxes().size(), 1u) << c.what;
     EXPECT_EQ(platform.toolkit.messageBoxes()[0].text, "资源被破坏，请重新安装本软件。");
     EXPECT_EQ(platform.toolkit.messageBoxes()[0].flags, 48);
+    EXPECT_EQ(platform.toolkit.exitStatus(), velmora::platform::ExitStatus::Failure) << c.what;
     EXPECT_EQ(world.globals.documentationText, "") << c.what;
   }
 }

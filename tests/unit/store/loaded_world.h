@@ -6,6 +6,7 @@
 
 #include "app/world.h"
 #include "fake/fake_platform.h"
+#include "store/index_walk.h"
 #include "store/page_marks.h"
 #include "ui/control_binding.h"
 #include "ui/forms.h"
@@ -30,6 +31,25 @@ inline std::string DocumentationOf(const std::vector<Page>& pages) {
             std::string(store::kPageSeparator);
   }
   return text;
+}
+
+// What the program carries for these pages: the documentation sealed as the build seals it, and
+// the cache constants that its first-run scan gives. The data points into `block`, which keeps
+// the sealed bytes.
+inline app::EmbeddedData SealedData(const std::vector<Page>& pages, std::string& block) {
+  fake::FakeCipher cipher;
+  const std::string text = DocumentationOf(pages);
+  block = cipher.encrypt(text, "doc", 2);
+  const store::IndexScan scan = store::ScanIndexText(text);
+  app::EmbeddedData data;
+  data.documentationBlock = block;
+  data.documentationBlockLength = block.size();
+  data.documentationPassword = "doc";
+  data.indexCachePassword = "index";
+  data.indexCacheSize = cipher.encrypt(scan.cacheText, "index", 1).size();
+  data.indexCacheCount = scan.listed;
+  data.angleArcPicture = "GIF87a";
+  return data;
 }
 
 struct LoadedWorld {

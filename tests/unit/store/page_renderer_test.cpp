@@ -171,8 +171,43 @@ TEST_F(ShowPageTest, APageFileThatCannotBeOpenedEndsTheProgram) {
   ASSERT_EQ(w.fake.toolkit.messageBoxes().size(), 1u);
   EXPECT_EQ(w.fake.toolkit.messageBoxes()[0].text, "无法创建内存文件!");
   EXPECT_EQ(w.fake.toolkit.messageBoxes()[0].flags, 16);
+  EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure);
   EXPECT_EQ(w.world.globals.pageHistory.size(), 1u);
   EXPECT_TRUE(w.fake.files.writes().empty());
+}
+
+TEST_F(ShowPageTest, RewritesTheHeadWhenHttpEquivIsItsFirstWord) {
+  // Nothing stands before the word, and the head text is put in front of what follows it.
+  for (const std::string word : {"http-equiv", "Http-Equiv"}) {
+    Document({{"zq", word + "=\"Content-Type\">"}});
+    ShowPage(w.world, "zq");
+    EXPECT_EQ(w.tempPage(), "<html><head>\r\n<meta http-equiv=\"Content-Type\">") << word;
+  }
+}
+
+TEST_F(ShowPageTest, APageThatDoesNotFitOnTheDiskEndsTheProgramAsAFileThatCannotBeOpened) {
+  const struct Case {
+    const char* what;
+    bool markKeyword;
+    int writesFirst;
+  } cases[] = {
+      {"the page", false, 0},
+      {"the page marked again in the keyword pass", true, 1},
+  };
+  for (const Case& c : cases) {
+    LoadedWorld full;
+    full.world.globals.documentationText = DocumentationOf({{"p", "<html>page</html>"}});
+    full.world.globals.searchKeyword = "page";
+    full.fake.files.failWriting(kTempPage, c.writesFirst);
+    EXPECT_THROW(ShowPage(full.world, "p", false, c.markKeyword), fake::ProgramEnded) << c.what;
+    ASSERT_EQ(full.fake.toolkit.messageBoxes().size(), 1u) << c.what;
+    EXPECT_EQ(full.fake.toolkit.messageBoxes()[0].text, "无法创建内存文件!");
+    EXPECT_EQ(full.fake.toolkit.messageBoxes()[0].flags, 16);
+    EXPECT_EQ(full.fake.toolkit.exitStatus(), platform::ExitStatus::Failure);
+    EXPECT_EQ(full.fake.files.openFiles(), 0) << c.what;
+    EXPECT_TRUE(full.browser().reloads().empty()) << c.what;
+    EXPECT_EQ(full.world.globals.pageHistory.size(), 1u) << c.what;
+  }
 }
 
 }  // namespace

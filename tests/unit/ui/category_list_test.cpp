@@ -132,5 +132,23 @@ TEST(CategoryListTest, TheBoxHoldsTheListAndItsStyleSheet) {
   FAIL() << "no category box";
 }
 
+TEST(CategoryListTest, EachCategoryLinkIsFollowedByItsOwnCountText) {
+  const std::string html = CategoryListHtml();
+  const std::pair<const char*, const char*> counts[] = {
+      {"ctr_msg1", "共91个函数"}, {"hard_sys1", "共98个函数"}, {"hdc1", "共73个函数"},
+      {"plot1", "共105个函数"},   {"graph1", "共39个函数"},    {"menu1", "共37个函数"},
+      {"txt_fon1", "共41个函数"}, {"print1", "共66个函数"},    {"files1", "共118个函数"},
+      {"course1", "共76个函数"},  {"memory1", "现有34个函数"}, {"Win_msg1", "共11个函数"},
+      {"api_net1", "共14个函数"},
+  };
+  const std::string countCell = "<td width=\"50%\">";
+  for (const auto& [pageName, count] : counts) {
+    const std::size_t link = html.find("<a event=\"" + std::string(pageName) + "\">");
+    ASSERT_NE(link, std::string::npos) << pageName;
+    const std::size_t cell = html.find(countCell, link) + countCell.size();
+    EXPECT_EQ(html.substr(cell, html.find("</td>", cell) - cell), count) << pageName;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::ui

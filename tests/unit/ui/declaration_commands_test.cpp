@@ -236,6 +236,30 @@ TEST_F(DeclarationCommandsTest, ViewWithoutTheViewerOnlySaysSo) {
   EXPECT_TRUE(main.fake.win32.calls().empty());  // no pause either
 }
 
+TEST_F(DeclarationCommandsTest, TheMissingViewerMessageNamesTheFolderAsTheSystemWritesIt) {
+  main.fake.folders.slashes = true;  // as on Linux
+  main.fake.folders.windows = "\\home\\me\\velmora\\windows\\";
+  ViewDeclaration(main.world);
+  const std::vector<fake::MessageBoxShown>& boxes = main.fake.toolkit.messageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "在/home/me/velmora/windows/目录中未发现notepad.exe，无法运行查看器!");
+}
+
+TEST_F(DeclarationCommandsTest, AViewerFileThatCannotBeWrittenIsReportedAndNoViewerStarts) {
+  ShowPageFile(GetDcPage());
+  main.fake.files.put(kViewerFile, "earlier declaration");
+  main.fake.files.failWriting(kViewerFile);  // the disk is full
+  ViewDeclaration(main.world);
+  EXPECT_EQ(main.fake.files.content(kViewerFile), "earlier declaration");
+  EXPECT_TRUE(main.fake.starter.commandLines().empty());
+  EXPECT_TRUE(main.fake.win32.calls().empty());  // no pause either
+  const std::vector<fake::BalloonPopup> popups = Popups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].text, kViewFailed);
+  EXPECT_EQ(popups[0].x, 302);
+  EXPECT_EQ(popups[0].y, 504);
+}
+
 // Pages shown from search results carry the keyword marks; the commands give the declaration
 // the same page gives when it is shown from the index, whatever the keyword.
 const FunctionPageParts kSearchedPages[] = {

@@ -119,5 +119,25 @@ TEST_F(NavigationTest, TheTemporaryFoldersOwnWordsAreNoStep) {
   EXPECT_EQ(history(), (History{"apiindex", "apiindex", "ctr_msg1"}));
 }
 
+TEST_F(NavigationTest, OnlyThePageFileItselfIsNoLinkAndMarkHalvesGoInAnyCase) {
+  // The page file is told by its name with its case; the halves of the keyword mark are deleted
+  // whatever the case of their letters.
+  const struct Case {
+    const char* lastPart;
+    const char* recorded;
+  } cases[] = {
+      {"TEM.HTM", "TEM.HTM"},
+      {"tem.htm", "tem"},
+      {"ctr_<b style='color:black;background-color:#ffff66'>msg1</B>.htm", "ctr_msg1"},
+      {"ctr_<B STYLE='COLOR:BLACK;BACKGROUND-COLOR:#FFFF66'>msg1</b>.htm", "ctr_msg1"},
+  };
+  History expected = history();
+  for (const Case& c : cases) {
+    Navigate(std::string("C:\\Temp\\") + c.lastPart);
+    expected.push_back(c.recorded);
+    EXPECT_EQ(history(), expected) << c.lastPart;
+  }
+}
+
 }  // namespace
 }  // namespace velmora::ui

@@ -89,6 +89,7 @@ TEST_P(ExitCommandTest, RemovesTheTrayIconThenEndsTheProgram) {
   EXPECT_THROW(Raise(GetParam().kind, GetParam().source), fake::ProgramEnded);
   EXPECT_TRUE(trayGoneAtEnd);
   EXPECT_EQ(main.fake.toolkit.endProgramCalls(), 1);
+  EXPECT_EQ(main.fake.toolkit.exitStatus(), platform::ExitStatus::Success);
   const fake::TrayChange& last = main.fake.toolkit.trayChanges().back();
   EXPECT_EQ(last.owner, "MainWindow");
   EXPECT_FALSE(last.installed);
@@ -123,6 +124,37 @@ TEST_F(TrayAndExitTest, TheHideItemMinimizesThenHides) {
   EXPECT_EQ(SysCommands(), (std::vector<SysCommand>{{Handle(), 0xF020}}));
   EXPECT_FALSE(main.window().visible());
   EXPECT_TRUE(main.fake.toolkit.trayInstalled());
+}
+
+// Without a system tray nothing would lead back to a hidden window: both hide commands leave it
+// minimized on the task bar, and the tray icon is installed and removed as before.
+struct HideCase {
+  const char* name;
+  EventKind kind;
+  const char* source;
+};
+
+class HideWithoutTrayTest : public TrayAndExitTest,
+                            public ::testing::WithParamInterface<HideCase> {};
+
+TEST_P(HideWithoutTrayTest, MinimizesToTheTaskBarAndStaysVisible) {
+  main.fake.toolkit.setSystemTrayAvailable(false);
+  Raise(GetParam().kind, GetParam().source);
+  EXPECT_EQ(SysCommands(), (std::vector<SysCommand>{{Handle(), 0xF020}}));
+  EXPECT_TRUE(main.window().visible());
+  EXPECT_TRUE(main.fake.toolkit.trayInstalled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HideWithoutTrayTest,
+                         ::testing::Values(HideCase{"Button4", EventKind::Clicked, "按钮4"},
+                                           HideCase{"MenuItem", EventKind::MenuItemSelected,
+                                                    "隐藏"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrayAndExitTest, WithoutATrayTheExitCommandsStillRemoveTheIconAndEnd) {
+  main.fake.toolkit.setSystemTrayAvailable(false);
+  EXPECT_THROW(Raise(EventKind::Clicked, "按钮3"), fake::ProgramEnded);
+  EXPECT_FALSE(main.fake.toolkit.trayInstalled());
 }
 
 class TrayKindTest : public TrayAndExitTest, public ::testing::WithParamInterface<int> {};

@@ -1,0 +1,12 @@
+#pragma once
+// The Qt widget behind one of the system's controls.
+#include "platform/qt/qt_control.h"
+
+namespace velmora::guitest {
+
+template <class W, class C>
+W* widgetOf(C* control) {
+  return static_cast<W*>(static_cast<qt::QtControl<C>*>(control)->widget());
+}
+
+}  // namespace velmora::guitest
