@@ -55,6 +55,14 @@ struct EmbeddedData {
   std::string_view angleArcPicture;  // AngleArc.gif
 };
 
+// The page that ShowPage put on screen last, and whether the keyword pass marked it: the page
+// file then holds the keyword marks, and the declaration commands convert the page as it stood
+// before that pass.
+struct ShownPage {
+  std::string name;
+  bool keywordMarked = false;
+};
+
 struct World {
   World(platform::Platform& p, EmbeddedData d) : platform(p), data(std::move(d)) {}
   World(const World&) = delete;
@@ -68,6 +76,7 @@ struct World {
   MainWindowControls main;
   SplashWindowControls splash;
   std::atomic<bool> searchWorkerRunning{false};
+  ShownPage shownPage;  // UI thread only
 
   // The event wiring of each window; it lives as long as the world, so a window never outlives
   // the routine table it reports to.

@@ -10,45 +10,15 @@ bool IsWordByte(unsigned char ch) {
          ch == '_';
 }
 
-bool IsLeadByte(unsigned char ch) {
-  return ch >= 0x81 && ch <= 0xFE;
-}
-bool IsTrailByte(unsigned char ch) {
-  return ch >= 0x40 && ch <= 0xFE && ch != 0x7F;
-}
-
-// Byte length of the character that starts at `at`.
-std::size_t CharLength(std::string_view text, std::size_t at) {
-  const auto ch = static_cast<unsigned char>(text[at]);
-  if (IsLeadByte(ch) && at + 1 < text.size() &&
-      IsTrailByte(static_cast<unsigned char>(text[at + 1])))
-    return 2;
-  return 1;
-}
-
 // Whether the last character of `text` is a single-byte letter, digit or underscore.
 bool EndsWithWordChar(std::string_view text) {
   bool last = false;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = CharLength(text, i);
+    const std::size_t n = text::CharacterLength(text, i);
     last = n == 1 && IsWordByte(static_cast<unsigned char>(text[i]));
     i += n;
   }
   return last;
-}
-
-char Fold(char ch) {
-  return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view word, text::Case c) {
-  if (at + word.size() > text.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char a = text[at + i];
-    const char b = word[i];
-    if (c == text::Case::Ignore ? Fold(a) != Fold(b) : a != b) return false;
-  }
-  return true;
 }
 
 // 0-based starts of the whole-word occurrences, left to right and without overlap.
@@ -61,7 +31,7 @@ std::vector<std::size_t> FindWords(std::string_view text, std::string_view word,
   const bool wordEndsWithWordChar = EndsWithWordChar(word);
   bool afterWordChar = false;
   for (std::size_t i = 0; i < text.size();) {
-    if (!(afterWordChar && wordStartsWithWordChar) && MatchesAt(text, i, word, c)) {
+    if (!(afterWordChar && wordStartsWithWordChar) && text::MatchesAt(text, i, word, c)) {
       const std::size_t end = i + word.size();
       const bool beforeWordChar = wordEndsWithWordChar && end < text.size() &&
                                   IsWordByte(static_cast<unsigned char>(text[end]));
@@ -72,7 +42,7 @@ std::vector<std::size_t> FindWords(std::string_view text, std::string_view word,
         continue;
       }
     }
-    const std::size_t n = CharLength(text, i);
+    const std::size_t n = text::CharacterLength(text, i);
     afterWordChar = n == 1 && IsWordByte(static_cast<unsigned char>(text[i]));
     i += n;
   }

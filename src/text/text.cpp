@@ -3,34 +3,31 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace velmora::text {
-namespace {
+#include "text/character_search.h"
 
-char Fold(char ch) {
-  return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
+namespace velmora::text {
+
+using detail::FindBackward;
+using detail::ForwardSearch;
 
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view what, Case c) {
-  if (at + what.size() > text.size()) return false;
-  if (c == Case::Respect) return text.compare(at, what.size(), what) == 0;
-  for (std::size_t i = 0; i < what.size(); ++i) {
-    if (Fold(text[at + i]) != Fold(what[i])) return false;
+  if (at > text.size() || what.size() > text.size() - at) return false;
+  bool endsWithLoneLead = false;
+  for (std::size_t i = 0; i < what.size();) {
+    if (CharacterLength(what, i) == 2) {
+      if (text[at + i] != what[i] || text[at + i + 1] != what[i + 1]) return false;
+      i += 2;
+      continue;
+    }
+    const char t = text[at + i];
+    const char w = what[i];
+    if (c == Case::Ignore ? Fold(t) != Fold(w) : t != w) return false;
+    endsWithLoneLead = IsLeadByte(w);  // only the last byte of `what` can be a lone lead byte
+    ++i;
   }
-  return true;
+  // In the text that lead byte takes the next byte with it, unless it ends the text too.
+  return !endsWithLoneLead || at + what.size() == text.size();
 }
-
-// 0-based index of the first match at or after `from`, or npos.
-std::size_t FindFrom(std::string_view text, std::string_view what, std::size_t from, Case c) {
-  if (what.empty() || what.size() > text.size()) return std::string_view::npos;
-  if (c == Case::Respect) return text.find(what, from);
-  const char first = Fold(what[0]);
-  for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
-    if (Fold(text[i]) == first && MatchesAt(text, i, what, c)) return i;
-  }
-  return std::string_view::npos;
-}
-
-}  // namespace
 
 int Length(std::string_view text) {
   return static_cast<int>(text.size());
@@ -38,23 +35,18 @@ int Length(std::string_view text) {
 
 int Find(std::string_view text, std::string_view what, int start, Case c) {
   if (start < 1) start = 1;
-  const auto from = static_cast<std::size_t>(start - 1);
-  if (from > text.size()) return -1;
-  const std::size_t at = FindFrom(text, what, from, c);
+  const std::size_t at = ForwardSearch(text, what, c).Next(static_cast<std::size_t>(start - 1));
   return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
 int FindLast(std::string_view text, std::string_view what, int from, Case c) {
-  if (what.empty() || what.size() > text.size()) return -1;
-  std::size_t last = text.size() - what.size();
+  std::size_t last = text.size();
   if (from >= 1)
-    last = std::min(last, static_cast<std::size_t>(from - 1));
+    last = static_cast<std::size_t>(from - 1);
   else if (from != -1)
     return -1;
-  for (std::size_t i = last + 1; i-- > 0;) {
-    if (MatchesAt(text, i, what, c)) return static_cast<int>(i) + 1;
-  }
-  return -1;
+  const std::size_t at = FindBackward(text, what, last, c);
+  return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
 bool Contains(std::string_view text, std::string_view what, Case c) {
@@ -66,10 +58,11 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
   if (what.empty() || count == 0) return std::string(text);
   std::string out;
   out.reserve(text.size());
+  ForwardSearch search(text, what, c);
   std::size_t pos = 0;
   int done = 0;
   while (count < 0 || done < count) {
-    const std::size_t at = FindFrom(text, what, pos, c);
+    const std::size_t at = search.Next(pos);
     if (at == std::string_view::npos) break;
     out.append(text.substr(pos, at - pos));
     out.append(with);
@@ -91,9 +84,10 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
     pieces.emplace_back(text);
     return pieces;
   }
+  ForwardSearch search(text, delimiter, Case::Respect);
   std::size_t pos = 0;
   while (true) {
-    const std::size_t at = text.find(delimiter, pos);
+    const std::size_t at = search.Next(pos);
     if (at == std::string_view::npos) {
       if (pos < text.size()) pieces.emplace_back(text.substr(pos));
       break;
@@ -122,7 +116,7 @@ std::string Trim(std::string_view text) {
 
 std::string ToLower(std::string_view text) {
   std::string out(text);
-  for (char& ch : out) ch = Fold(ch);
+  for (std::size_t i = 0; i < out.size(); i += CharacterLength(out, i)) out[i] = Fold(out[i]);
   return out;
 }
 

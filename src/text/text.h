@@ -1,10 +1,16 @@
 #pragma once
 // Byte-text operations on GBK texts. Positions are 1-based byte positions; a search that finds
-// nothing yields -1. Ignoring case folds the ASCII letters A-Z and a-z only, so the bytes of a
-// double-byte GBK character are never changed or matched loosely.
+// nothing yields -1. Every find, replacement, deletion and split matches whole characters only
+// (characters.h): a match begins and ends on a character boundary of the text, so the second byte
+// of one character and the first of the next never make a match. Ignoring case folds the
+// single-byte ASCII letters A-Z and a-z only; the bytes of a double-byte character always match
+// exactly, even where the second one looks like a letter.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/characters.h"
 
 namespace velmora::text {
 
@@ -15,7 +21,7 @@ enum class Case { Respect, Ignore };
 int Find(std::string_view text, std::string_view what, int start = 1, Case c = Case::Respect);
 
 // Last occurrence of `what` that begins at or before `from`; a `from` of -1 (or past the end)
-// searches from the end of the text.
+// searches from the end of the text, and any other `from` below 1 finds nothing.
 int FindLast(std::string_view text, std::string_view what, int from = -1, Case c = Case::Respect);
 
 bool Contains(std::string_view text, std::string_view what, Case c = Case::Respect);
@@ -34,7 +40,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
 
 std::string RemoveSpaces(std::string_view text);  // every 0x20
 std::string Trim(std::string_view text);          // 0x20 at both ends
-std::string ToLower(std::string_view text);       // A-Z only
+std::string ToLower(std::string_view text);       // single-byte A-Z only
 
 // First, last and middle bytes. A count at least what is there gives the whole rest; a count of
 // 0 or below gives the empty text. `Mid` starts at the 1-based `start` (below 1 counts as 1).
@@ -43,5 +49,10 @@ std::string Right(std::string_view text, int count);
 std::string Mid(std::string_view text, int start, int count);
 
 int Length(std::string_view text);
+
+// For walks of their own by characters: whether `what` stands at the 0-based offset `at` of
+// `text`, which begins a character, as whole characters (the rules above; a lead byte that ends
+// `what` matches only where it also ends `text`).
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view what, Case c);
 
 }  // namespace velmora::text

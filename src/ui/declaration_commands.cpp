@@ -4,7 +4,9 @@
 
 #include "app/pause.h"
 #include "convert/convert.h"
+#include "store/documentation.h"
 #include "store/page_renderer.h"
+#include "store/page_rendering.h"
 #include "ui/balloon_report.h"
 
 namespace velmora::ui {
@@ -19,11 +21,21 @@ constexpr const char* kViewerMissingClose = "目录中未发现notepad.exe，无
 constexpr int kStopIcon = 16;
 constexpr int kDoneProgress = 100;
 
-// The declaration of the page now shown, read back from the page file as ShowPage wrote it (marks
-// and all); a missing or unreadable file reads as empty and so gives no declaration.
+// The text whose declaration the commands give: the page file as ShowPage wrote it, name marks
+// and all; a missing or unreadable file reads as empty and so gives no declaration. After the
+// keyword pass the file's keyword marks would spoil the declaration (they land inside the name
+// marks and tags, and write the keyword as typed in place of the page's own spelling), and they
+// cannot be taken out again: so the page is rendered once more as it stood before that pass, which
+// is exactly what the same page shown from the index gives.
+std::string ShownPageText(app::World& world) {
+  std::string pageText = world.platform.files.readAll(store::TempPageFilePath(world));
+  if (pageText.empty() || !world.shownPage.keywordMarked) return pageText;
+  const std::string& name = world.shownPage.name;
+  return store::RenderPage(store::FindPageText(world.globals.documentationText, name), name);
+}
+
 std::string ShownDeclaration(app::World& world) {
-  const std::string pageText = world.platform.files.readAll(store::TempPageFilePath(world));
-  return convert::ConvertDeclaration(pageText, world.platform.toolkit);
+  return convert::ConvertDeclaration(ShownPageText(world), world.platform.toolkit);
 }
 
 }  // namespace

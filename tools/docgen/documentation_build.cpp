@@ -11,6 +11,7 @@
 #include "remark_prose.h"
 #include "store/documentation.h"
 #include "store/page_marks.h"
+#include "store/page_rendering.h"
 #include "text/text.h"
 
 #if VELMORA_DOCGEN_HAS_CONVERTER
@@ -20,15 +21,9 @@
 namespace velmora::docgen {
 namespace {
 
-using store::kNameMarkClose;
-using store::kNameMarkOpen;
 using store::kPageHeadMarker;
 using store::kPageSeparator;
 using text::Case;
-
-std::string Folded(const std::string& s) {
-  return text::ToLower(s);
-}
 
 bool IsIdentifierChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -45,13 +40,13 @@ bool HoldsWholeWord(const std::string& text, const std::string& word) {
   bool previousIsIdentifier = false;
   std::size_t i = 0;
   while (i < text.size()) {
-    const bool doubleByte = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
-    if (!previousIsIdentifier && text.compare(i, word.size(), word) == 0) {
+    const std::size_t length = text::CharacterLength(text, i);
+    if (!previousIsIdentifier && text::MatchesAt(text, i, word, Case::Respect)) {
       const std::size_t end = i + word.size();
       if (end >= text.size() || !IsIdentifierChar(text[end])) return true;
     }
-    previousIsIdentifier = !doubleByte && IsIdentifierChar(text[i]);
-    i += doubleByte ? 2 : 1;
+    previousIsIdentifier = length == 1 && IsIdentifierChar(text[i]);
+    i += length;
   }
   return false;
 }
@@ -108,7 +103,7 @@ std::vector<Problem> CheckContent(const Content& content) {
     if (!IsIdentifier(name)) {
       report(file, name, "a page name may hold only ASCII letters, digits and underscores");
     }
-    const auto [it, added] = names.emplace(Folded(name), file);
+    const auto [it, added] = names.emplace(text::ToLower(name), file);
     if (!added) {
       report(file, name,
              "the page name is not unique ignoring case: " + it->second + " has it too");
@@ -289,13 +284,8 @@ std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
     // A declaration without parameters has nothing between its parentheses, which the converter
     // always answers with its message; there is nothing to check on such a page.
     if (!p.isFunction || p.params == 0) continue;
-    // The page as the program shows it: head rewritten, the page's name marked everywhere.
-    std::string shown = p.html;
-    const int head = text::Find(shown, "http-equiv", 1, Case::Ignore);
-    shown = "<html><head>\r\n<meta http-equiv" + text::Mid(shown, head + 10, text::Length(shown));
-    shown = text::Replace(shown, p.name,
-                          std::string(kNameMarkOpen) + p.name + std::string(kNameMarkClose),
-                          Case::Ignore);
+    // The page exactly as the program shows it from the index.
+    const std::string shown = store::RenderPage(p.html, p.name);
     std::string message;
     const std::string declaration = convert::ConvertDeclaration(
         shown, [&message](const std::string& text, int) { message = text; });

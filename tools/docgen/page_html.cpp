@@ -4,6 +4,7 @@
 
 #include "page_order.h"
 #include "remark_prose.h"
+#include "text/text.h"
 
 namespace velmora::docgen {
 namespace {
@@ -31,8 +32,7 @@ std::string Escape(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool lead = static_cast<unsigned char>(c) >= 0x81;
-    if (lead && i + 1 < text.size()) {  // a double-byte character: its trail byte is no markup
+    if (text::CharacterLength(text, i) == 2) {  // its second byte is no markup
       out += c;
       out += text[++i];
     } else if (c == '<') {

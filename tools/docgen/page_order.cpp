@@ -1,30 +1,18 @@
 #include "page_order.h"
 
-#include <algorithm>
+#include "text/text.h"
 
 namespace velmora::docgen {
-namespace {
-
-char Fold(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Folded(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), Fold);
-  return s;
-}
-
-}  // namespace
 
 bool NameOrderLess(const std::string& a, const std::string& b) {
-  const std::string fa = Folded(a);
-  const std::string fb = Folded(b);
+  const std::string fa = text::ToLower(a);
+  const std::string fb = text::ToLower(b);
   return fa != fb ? fa < fb : a < b;
 }
 
 bool IsTailIgnoringCase(const std::string& a, const std::string& b) {
   if (b.size() > a.size()) return false;
-  return Folded(a.substr(a.size() - b.size())) == Folded(b);
+  return text::ToLower(a.substr(a.size() - b.size())) == text::ToLower(b);
 }
 
 std::vector<std::string> PlaceTailsFirst(std::vector<std::string> names) {

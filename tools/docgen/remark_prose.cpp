@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text.h"
+
 namespace velmora::docgen {
 namespace {
 
@@ -18,13 +20,12 @@ constexpr std::string_view kNoFullStopAfter[] = {"。", "，", "、", "；", "�
                                                  "！", "？", "“",  "‘",  "《", ",",
                                                  ".",  ";",  ":",  "(",  "!",  "?"};
 
-// The text cut into its characters: a GBK lead byte (0x81 to 0xFE) takes the next byte with it,
-// so a trail byte is never read as the start of a character.
+// The text cut into its characters by the text layer's rule, so a trail byte is never read as the
+// start of a character.
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> out;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t size =
-        static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+    const std::size_t size = text::CharacterLength(text, i);
     out.push_back(text.substr(i, size));
     i += size;
   }

@@ -40,7 +40,8 @@ inline std::string Row(const std::string& cell) {
   return Lines({"   <tr>", "     <td>" + cell + "</td>", "   </tr>"});
 }
 
-inline std::string FunctionPage(const FunctionPageParts& parts) {
+// The page as the documentation holds it, before ShowPage marks anything.
+inline std::string FunctionPageHtml(const FunctionPageParts& parts) {
   std::string page =
       Lines({" <table width=\"100%\">"}) + Row("声明") +
       Lines({"   <tr>", "     <td><div align=\"left\">" + parts.declaration + "</div></td>",
@@ -52,8 +53,12 @@ inline std::string FunctionPage(const FunctionPageParts& parts) {
     page += Lines({"   <tr>", "     <td>" + row.name + "</td>",
                    "     <td>" + row.typeAndDescription + "</td>", "   </tr>"});
   }
-  page += Row("注解") + Row("仅作示例") + Lines({" </table>", " <p><a href=\"#\">Top</a></p>"});
-  return text::Replace(page, parts.name, NameMark(parts.name));
+  return page + Row("注解") + Row("仅作示例") +
+         Lines({" </table>", " <p><a href=\"#\">Top</a></p>"});
+}
+
+inline std::string FunctionPage(const FunctionPageParts& parts) {
+  return text::Replace(FunctionPageHtml(parts), parts.name, NameMark(parts.name));
 }
 
 }  // namespace velmora::convert::testing

@@ -40,6 +40,8 @@ TEST(WholeWord, MatchesOnlyWordsThatStandAlone) {
 TEST(WholeWord, IgnoresCaseWhenAsked) {
   EXPECT_EQ(DeleteWord("a DIV/div nWidth width", "div", text::Case::Ignore), "a / nWidth width");
   EXPECT_EQ(DeleteWord("x right xright", " right", text::Case::Ignore), "x xright");
+  // 乤 (0x81 0x61) is not 丄 (0x81 0x41) in another case: a second byte never folds.
+  EXPECT_EQ(ReplaceWord("乤 丄", "丄", "|", text::Case::Ignore), "乤 |");
 }
 
 TEST(WholeWord, SplitsLikeTheTextSplit) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/page_rendering.h"
+
 #include "unit/store/loaded_world.h"
 
 namespace velmora::store {
@@ -127,6 +129,39 @@ TEST_F(ShowPageTest, DoNotRecordLeavesTheHistoryAsItWas) {
   ShowPage(w.world, "p", true);
   EXPECT_EQ(w.world.globals.pageHistory, (std::vector<std::string>{"apiindex", "a", "b"}));
   EXPECT_EQ(w.world.globals.historyPosition, 2);
+}
+
+// ShowPage writes what the pure rendering gives, and remembers which page it showed and how.
+TEST_F(ShowPageTest, WritesThePureRenderingAndRemembersTheShownPage) {
+  const std::string html =
+      "<html><head><meta http-equiv=x>开割点<p>beep Beep</p><a href=\"前进.htm\">前进</a></html>";
+  Document({{"Beep", html}});
+  w.world.globals.searchKeyword = "EEP";
+  struct Call {
+    bool markKeyword;
+    std::string expected;
+  } calls[] = {
+      {true, MarkKeyword(RenderPage(html, "Beep"), "EEP")},
+      {false, RenderPage(html, "Beep")},
+  };
+  for (const Call& c : calls) {
+    ShowPage(w.world, "Beep", false, c.markKeyword);
+    EXPECT_EQ(w.tempPage(), c.expected);
+    EXPECT_EQ(w.world.shownPage.name, "Beep");
+    EXPECT_EQ(w.world.shownPage.keywordMarked, c.markKeyword);
+  }
+  EXPECT_EQ(RenderPage(html, "Beep"), "<html><head>\r\n<meta http-equiv=x>点<p>" + Marked("Beep") +
+                                          " " + Marked("Beep") +
+                                          "</p><a href=\"前进.htm\">前进</a></html>");
+  EXPECT_EQ(MarkKeyword("<p>beep</p>前进</a>", "EEP"),
+            "<p>b" + KeywordMarked("EEP") + "</p>" + std::string(kSearchNote));
+}
+
+// The marks go only where the name or keyword stands as whole characters: 窗 (B4B0) is not in
+// 即把 (BCB4 B0D1).
+TEST(PageRendering, MarksWholeCharactersOnly) {
+  EXPECT_EQ(RenderPage("即把窗", "窗"), "即把" + Marked("窗"));
+  EXPECT_EQ(MarkKeyword("即把窗", "窗"), "即把" + KeywordMarked("窗"));
 }
 
 TEST_F(ShowPageTest, APageFileThatCannotBeOpenedEndsTheProgram) {

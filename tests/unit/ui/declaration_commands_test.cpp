@@ -9,12 +9,17 @@
 
 #include "convert/convert.h"
 #include "main_window_world.h"
+#include "store/page_marks.h"
+#include "store/page_renderer.h"
+#include "text/text.h"
 #include "unit/convert/function_page.h"
 
 namespace velmora::ui {
 namespace {
 
 using convert::testing::FunctionPage;
+using convert::testing::FunctionPageHtml;
+using convert::testing::FunctionPageParts;
 using convert::testing::Lines;
 using Texts = std::vector<std::string>;
 
@@ -253,6 +258,101 @@ TEST_F(DeclarationCommandsTest, AViewerFileThatCannotBeWrittenIsReportedAndNoVie
   EXPECT_EQ(popups[0].text, kViewFailed);
   EXPECT_EQ(popups[0].x, 302);
   EXPECT_EQ(popups[0].y, 504);
+}
+
+// Pages shown from search results carry the keyword marks; the commands give the declaration
+// the same page gives when it is shown from the index, whatever the keyword.
+const FunctionPageParts kSearchedPages[] = {
+    {"GetDC",
+     "Declare Function GetDC Lib &quot;user32&quot; Alias &quot;GetDC&quot; "
+     "(ByVal hwnd As Long) As Long",
+     {{"hwnd", "Long，窗口的句柄"}}},
+    {"FindWindowEx",
+     "Declare Function FindWindowEx Lib &quot;user32&quot; Alias &quot;FindWindowExA&quot; "
+     "(ByVal hWnd1 As Long, ByVal hWnd2 As Long, ByVal lpsz1 As String, ByVal lpsz2 As String) "
+     "As Long",
+     {{"hWnd1", "Long，父窗口的句柄"},
+      {"hWnd2", "Long，从这个子窗口之后找起"},
+      {"lpsz1", "String，类名"},
+      {"lpsz2", "String，窗口标题"}},
+     "在父窗口的子窗口中按类名和标题查找，参见FindWindow",
+     "Long，找到的窗口的句柄，返回值为零表示没有找到"},
+    {"SetTextColor",
+     "Declare Function SetTextColor Lib &quot;gdi32&quot; Alias &quot;SetTextColor&quot; "
+     "(ByVal hdc As Long, ByVal crColor As Long) As Long",
+     {{"hdc", "Long，设备场景的句柄"}, {"crColor", "Long，文字的颜色，如 #ff0000 的 font 颜色"}},
+     "设置文字的颜色",
+     "Long，原来的颜色"},
+};
+
+std::string PageFor(const FunctionPageParts& parts) {
+  return "<html><head><meta http-equiv=\"Content-Type\">" + FunctionPageHtml(parts) +
+         " <p><a href=\"后退.htm\">后退</a>&nbsp;&nbsp;<a href=\"前进.htm\">前进</a></p>"
+         "</html>";
+}
+
+class SearchShownPageTest : public DeclarationCommandsTest {
+ protected:
+  SearchShownPageTest() {
+    std::string documentation;
+    for (const FunctionPageParts& parts : kSearchedPages) {
+      documentation += parts.name + std::string(store::kPageHeadMarker) + PageFor(parts) +
+                       std::string(store::kPageSeparator);
+    }
+    main.world.globals.documentationText = documentation;
+  }
+  // The declaration that the copy command puts on the clipboard for the page shown.
+  std::string CopiedAfter(const std::string& name, bool markKeyword) {
+    store::ShowPage(main.world, name, false, markKeyword);
+    clipboard.texts.clear();
+    CopyDeclaration(main.world);
+    return clipboard.texts.empty() ? std::string() : clipboard.texts.back();
+  }
+};
+
+TEST_F(SearchShownPageTest, CopyGivesThePlainPagesDeclarationWhateverTheKeyword) {
+  for (const FunctionPageParts& parts : kSearchedPages) {
+    const std::string plain = CopiedAfter(parts.name, false);
+    ASSERT_EQ(plain, Converted(FunctionPage(parts)));
+    ASSERT_TRUE(text::Contains(plain, parts.description)) << plain;
+    const std::string keywords[] = {parts.name,
+                                    text::ToLower(parts.name),
+                                    text::Left(parts.name, 4),
+                                    "as",
+                                    "long",
+                                    "说明",
+                                    "返回值",
+                                    "#",
+                                    "font"};
+    for (const std::string& keyword : keywords) {
+      main.world.globals.searchKeyword = keyword;
+      EXPECT_EQ(CopiedAfter(parts.name, true), plain) << parts.name << " / " << keyword;
+      // The page on screen keeps its keyword marks.
+      EXPECT_TRUE(text::Contains(main.fake.files.content(kTempPage),
+                                 convert::testing::KeywordMark(keyword)))
+          << parts.name << " / " << keyword;
+    }
+  }
+  EXPECT_TRUE(main.fake.toolkit.messageBoxes().empty());
+}
+
+TEST_F(SearchShownPageTest, ViewWritesThePlainPagesDeclaration) {
+  const FunctionPageParts& parts = kSearchedPages[1];
+  main.world.globals.searchKeyword = "findwindow";
+  store::ShowPage(main.world, parts.name, false, true);
+  ViewDeclaration(main.world);
+  EXPECT_EQ(main.fake.files.content(kViewerFile), kViewerHeader + Converted(FunctionPage(parts)));
+  EXPECT_EQ(main.fake.starter.commandLines(), Texts{kNotepad + " " + kViewerFile});
+}
+
+TEST_F(SearchShownPageTest, AMissingPageFileStillGivesTheFailureReport) {
+  main.world.globals.searchKeyword = "as";
+  store::ShowPage(main.world, "GetDC", false, true);
+  main.fake.files.remove(kTempPage);
+  CopyDeclaration(main.world);
+  EXPECT_TRUE(clipboard.texts.empty());
+  ASSERT_EQ(Popups().size(), 1u);
+  EXPECT_EQ(Popups()[0].text, kCopyFailed);
 }
 
 }  // namespace
