@@ -31,7 +31,8 @@ std::string ShownPageText(app::World& world) {
   std::string pageText = world.platform.files.readAll(store::TempPageFilePath(world));
   if (pageText.empty() || !world.shownPage.keywordMarked) return pageText;
   const std::string& name = world.shownPage.name;
-  return store::RenderPage(store::FindPageText(world.globals.documentationText, name), name);
+  return store::RenderPage(
+      store::FindPageText(world.pageHeads, world.globals.documentationText, name), name);
 }
 
 std::string ShownDeclaration(app::World& world) {

@@ -46,8 +46,8 @@ std::vector<Page> PagesOf(std::string_view documentation) {
     const std::size_t head = piece.find(store::kPageHeadMarker);
     if (head != std::string_view::npos) {
       const std::string name(piece.substr(0, head));
-      pages.push_back(
-          {name, store::FindPageText(documentation, name), static_cast<int>(at + head) + 1});
+      pages.push_back({name, store::FindPageTextByLiteralScan(documentation, name),
+                       static_cast<int>(at + head) + 1});
     }
     at = end + store::kPageSeparator.size();
   }
@@ -89,7 +89,8 @@ std::vector<SearchPage> SearchPagesOf(std::string_view documentation,
   for (const std::string& name : index) {
     SearchPage page;
     page.name = name;
-    const auto parts = text::Split(store::FindPageText(documentation, name), ">参数表</td>");
+    const auto parts =
+        text::Split(store::FindPageTextByLiteralScan(documentation, name), ">参数表</td>");
     if (parts.size() == 2) {
       page.searchable = true;
       page.parts[0] = parts[0];
