@@ -3,14 +3,14 @@
 #include <string>
 
 #include "store/page_history.h"
+#include "store/page_renderer.h"
 #include "ui/window_loading.h"
 
 namespace velmora::app {
 
 void OnMainWindowCreated(World& world) {
   // The same text ShowPage forms and compares with the browser's address.
-  const std::string tempPageFile = world.platform.folders.temporaryFolder() + "Tem.htm";
-  world.main.browser1->setAddress(tempPageFile);
+  world.main.browser1->setAddress(store::TempPageFilePath(world));
   store::SeedPageHistory(world.globals);
   ui::LoadSplashWindow(world);
 }

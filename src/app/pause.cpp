@@ -4,7 +4,6 @@ namespace velmora::app {
 namespace {
 
 constexpr std::uint32_t kWakeOnAnyMessage = 0xFF;  // QS_KEY ... QS_HOTKEY
-constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
 
 // Truncated toward zero, then the low 32 bits, as a 32-bit integer store of a double keeps them.
 std::int32_t LowWord(double value) {
@@ -41,7 +40,7 @@ void Pause(World& world, std::int32_t count, std::int32_t unit) {
         win32.MsgWaitForMultipleObjects(1, &timer, false, platform::kInfinite, kWakeOnAnyMessage);
     if (result == platform::kWaitObject0) break;
     // A failed wait (no timer could be made, or it was lost) would fail again at once: leave.
-    if (result == kWaitFailed) break;
+    if (result == platform::kWaitFailed) break;
     world.platform.toolkit.processPendingEvents();
   }
   win32.CloseHandle(timer);

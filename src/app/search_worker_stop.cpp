@@ -1,11 +1,13 @@
 #include "app/search_worker_stop.h"
 
+#include "search/search_button.h"
+
 namespace velmora::app {
 
 void StopSearchWorker(World& world) {
   // 按钮1's tag "搜" is the stop request the worker reads after each index item.
   if (world.searchWorkerRunning.load() && world.main.button1 != nullptr) {
-    world.main.button1->setTag("搜");
+    world.main.button1->setTag(std::string(search::kSearchIdle));
   }
   world.platform.threads.joinAll();
 }

@@ -20,7 +20,8 @@ using ShowMessage = std::function<void(const std::string& text, int flags)>;
 // got so far, which is never empty.
 std::string ConvertDeclaration(std::string_view pageText, const ShowMessage& showMessage);
 
-// The same, with the messages shown by the toolkit's message box, flag 0 and no title.
+// The same, with the messages shown by the toolkit's message box: an OK button, no icon, no
+// title.
 std::string ConvertDeclaration(std::string_view pageText, platform::Toolkit& toolkit);
 
 // "整数型" for an empty word or "long", "文本型" for "string" (any letter case), else the word

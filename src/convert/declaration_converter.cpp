@@ -87,7 +87,7 @@ int FillParameters(std::string_view list, std::string& descriptions, Declaration
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const auto parts = NameAndType(pieces[i]);
     if (parts.size() != 2) {
-      showMessage(std::string(kParamMessage), 0);
+      showMessage(std::string(kParamMessage), platform::kMessageBoxOk);
       break;
     }
     d.paramLines += "    .参数 " + parts[0] + "," + MapParamType(parts[1]) + ", , " +
@@ -125,7 +125,7 @@ std::string ConvertDeclaration(std::string_view pageText, const ShowMessage& sho
 
   const std::string list = ParameterList(reduced);
   if (text::RemoveSpaces(list).empty()) {
-    showMessage(std::string(kListMessage), 0);
+    showMessage(std::string(kListMessage), platform::kMessageBoxOk);
     return Format(d);
   }
 

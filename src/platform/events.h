@@ -21,6 +21,9 @@ enum class EventKind {
   TimerElapsed,      // timer
 };
 
+// The key code (the Windows virtual-key code, VK_RETURN) of Enter in a KeyPressed event.
+inline constexpr std::int32_t kEnterKeyCode = 13;
+
 struct Event {
   EventKind kind = EventKind::Created;
   std::string source;  // the control's name, the menu item's caption, or the window's name

@@ -20,7 +20,15 @@ enum class ExitStatus {
   Failure,
 };
 
-// Message-box flags keep the Win32 meaning: 0 OK and no icon, 16 stop icon, 48 exclamation.
+// Message-box flags, with their Win32 values (MB_OK, MB_ICONSTOP, MB_ICONEXCLAMATION): an OK
+// button alone, or with the stop or the exclamation icon.
+inline constexpr int kMessageBoxOk = 0;
+inline constexpr int kMessageBoxStopIcon = 16;
+inline constexpr int kMessageBoxExclamationIcon = 48;
+
+// What a message box answers once the user has closed it with its OK button (IDOK).
+inline constexpr int kMessageBoxOkPressed = 1;
+
 class Toolkit {
  public:
   virtual ~Toolkit() = default;
@@ -50,7 +58,8 @@ class Toolkit {
   // Whether the desktop has a system tray to show the tray icon in; many Linux desktops have none.
   virtual bool systemTrayAvailable() const = 0;
 
-  // Shows a modal message box with no title of the system's own and waits for it.
+  // Shows a modal message box with no title of the system's own and waits for it; `flags` is one
+  // of the kMessageBox flags above.
   virtual int messageBox(const std::string& text, int flags) = 0;
 };
 

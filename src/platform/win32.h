@@ -8,6 +8,8 @@
 namespace velmora::platform {
 
 constexpr std::uint32_t kWaitObject0 = 0;
+constexpr std::uint32_t kWaitTimeout = 0x102;
+constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
 constexpr std::uint32_t kInfinite = 0xFFFFFFFF;
 constexpr std::uint32_t kWmSysCommand = 0x0112;
 constexpr std::uint32_t kWmRButtonUp = 0x0205;
@@ -30,7 +32,8 @@ class Win32 {
   virtual bool SetWaitableTimer(Handle timer, const std::int64_t* dueTime, std::int32_t period,
                                 void* completionRoutine, void* completionArgument, bool resume) = 0;
   // Returns kWaitObject0 + i when handle i is signalled, kWaitObject0 + count when window
-  // events are waiting to be dispatched, 0xFFFFFFFF on failure.
+  // events are waiting to be dispatched, kWaitTimeout when the time-out passed first, kWaitFailed
+  // on failure.
   virtual std::uint32_t MsgWaitForMultipleObjects(std::uint32_t count, const Handle* handles,
                                                   bool waitAll, std::uint32_t milliseconds,
                                                   std::uint32_t wakeMask) = 0;

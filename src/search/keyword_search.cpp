@@ -11,8 +11,6 @@
 namespace velmora::search {
 namespace {
 
-constexpr std::int32_t kEnterKey = 13;
-
 void StartDescriptionWorker(app::World& world) {
   // Marked before the start, so that a worker which ends at once never finds its end overwritten.
   // A worker that could not be started has ended too: the controls stay as they are until the
@@ -47,7 +45,7 @@ void StartSearch(app::World& world) {
 }
 
 void OnKeywordKeyPressed(app::World& world, std::int32_t key) {
-  if (key == kEnterKey) StartSearch(world);
+  if (key == platform::kEnterKeyCode) StartSearch(world);
 }
 
 void OnResultItemSelected(app::World& world) {

@@ -9,8 +9,6 @@ namespace {
 
 using text::Case;
 
-constexpr std::int32_t kEnterKey = 13;
-
 bool Contains(const std::string& item, const std::string& filter) {
   return text::Find(item, filter, 1, Case::Ignore) != -1;
 }
@@ -125,7 +123,7 @@ void FilterIndex(app::World& world, const std::string& filter) {
 // at 0, so the tests walk the list from its first item, each Enter picks up right behind the item
 // it made current last, and the last test made, at index count - 1, is the list's last item.
 void FindNextInIndex(app::World& world, std::int32_t key, std::int32_t /*shift*/) {
-  if (key != kEnterKey) return;
+  if (key != platform::kEnterKeyCode) return;
   platform::ListBox& list = *world.main.list1;
   std::int32_t& cursor = world.globals.filterCursor;
   const int count = list.count();

@@ -7,7 +7,6 @@ namespace velmora::store {
 namespace {
 
 constexpr int kDocumentationAlgorithm = 2;
-constexpr int kExclamationIcon = 48;
 constexpr std::string_view kDamagedResource = "资源被破坏，请重新安装本软件。";
 
 // The page's HTML, from its first byte to the next separator, as the lookup cuts it.
@@ -28,7 +27,8 @@ void DecryptDocumentation(app::World& world) {
   // Authentication failure is the same damage as a wrong length; only an empty documentation
   // built on purpose decrypts to nothing, and it has no pages to show either.
   if (plain.empty()) {
-    world.platform.toolkit.messageBox(std::string(kDamagedResource), kExclamationIcon);
+    world.platform.toolkit.messageBox(std::string(kDamagedResource),
+                                      platform::kMessageBoxExclamationIcon);
     world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
   }
   world.globals.documentationText = std::move(plain);

@@ -5,6 +5,7 @@
 #include "app/pause.h"
 #include "store/documentation.h"
 #include "store/index_walk.h"
+#include "store/page_marks.h"
 #include "store/page_renderer.h"
 #include "text/text.h"
 
@@ -98,7 +99,7 @@ void LoadDocumentation(app::World& world) {
                                      std::string(kTrayTip));
   list1->setDisabled(false);
   list1->resumeRedraw();
-  ShowPage(world, "apiindex");
+  ShowPage(world, kIndexPageName);
 }
 
 }  // namespace velmora::store

@@ -7,8 +7,8 @@ namespace velmora::store {
 namespace {
 
 bool IsSkipped(const std::string& name) {
-  static constexpr std::string_view kSkipped[] = {"1", "2", "3", "4",       "5",
-                                                  "6", "7", "8", "apiindex"};
+  static constexpr std::string_view kSkipped[] = {"1", "2", "3", "4",           "5",
+                                                  "6", "7", "8", kIndexPageName};
   for (std::string_view part : kSkipped) {
     if (text::Contains(name, part, text::Case::Respect)) return true;
   }

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/page_marks.h"
+
 namespace velmora::store {
 namespace {
-
-constexpr const char* kForward = "前进";
-constexpr const char* kBack = "后退";
 
 std::int32_t Size(const app::Globals& globals) {
   return static_cast<std::int32_t>(globals.pageHistory.size());
@@ -22,7 +21,7 @@ void CreatePageHistory(app::Globals& globals) {
 
 void SeedPageHistory(app::Globals& globals) {
   if (globals.pageHistory.empty()) globals.pageHistory.emplace_back();
-  globals.pageHistory.front() = "apiindex";
+  globals.pageHistory.front() = kIndexPageName;
   globals.historyPosition = 1;
 }
 
@@ -33,10 +32,10 @@ void RecordPage(app::Globals& globals, const std::string& name) {
 
 const std::string& MoveHistoryPosition(app::Globals& globals, const std::string& direction) {
   std::int32_t position = globals.historyPosition;
-  if (direction == kForward) {
+  if (direction == kStepForward) {
     position += 1;
     if (position > Size(globals)) position = Size(globals);
-  } else if (direction == kBack) {
+  } else if (direction == kStepBack) {
     position -= 1;
     if (position < 1) position = 1;
   }

@@ -16,8 +16,13 @@ void SeedPageHistory(app::Globals& globals);
 // Appends a copy of `name` and moves the position onto it, wherever the position stood.
 void RecordPage(app::Globals& globals, const std::string& name);
 
-// "前进" steps forward, "后退" back, both stopping at the ends; any other text stays. Returns
-// the list's own entry at the resulting position, valid until the next RecordPage or release.
+// The direction words of a history step, as the menu items and the pages' own links name them.
+inline constexpr const char* kStepForward = "前进";
+inline constexpr const char* kStepBack = "后退";
+
+// kStepForward steps forward, kStepBack back, both stopping at the ends; any other text stays.
+// Returns the list's own entry at the resulting position, valid until the next RecordPage or
+// release.
 const std::string& MoveHistoryPosition(app::Globals& globals, const std::string& direction);
 
 // Frees every non-empty entry, then the list.

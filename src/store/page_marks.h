@@ -1,6 +1,6 @@
 #pragma once
-// The marks that page rendering writes into the temporary page file, and the texts that frame a
-// page inside the documentation text.
+// The marks that page rendering writes into the temporary page file, the texts that frame a page
+// inside the documentation text, and the names of the page file and of the category index page.
 #include <string_view>
 
 namespace velmora::store {
@@ -20,5 +20,8 @@ inline constexpr std::string_view kSearchNote =
 inline constexpr std::string_view kForwardLinkEnd = "前进</a>";
 
 inline constexpr std::string_view kTempPageFileName = "Tem.htm";
+
+// The page of the category index: the first page shown and the first entry of the page history.
+inline constexpr char kIndexPageName[] = "apiindex";
 
 }  // namespace velmora::store

@@ -12,7 +12,7 @@ namespace {
 
 // Without the page file no page can be shown at all, so the program ends.
 void EndWithoutPageFile(app::World& world) {
-  world.platform.toolkit.messageBox("无法创建内存文件!", 16);
+  world.platform.toolkit.messageBox("无法创建内存文件!", platform::kMessageBoxStopIcon);
   world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
 }
 

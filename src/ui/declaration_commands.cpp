@@ -18,7 +18,6 @@ constexpr const char* kCopyFailedReport = "置入结果\r\n\r\n分析错误，�
 constexpr const char* kViewFailedReport = "操作结果\r\n\r\n读取源代码出错!";
 constexpr const char* kViewerMissingOpen = "在";
 constexpr const char* kViewerMissingClose = "目录中未发现notepad.exe，无法运行查看器!";
-constexpr int kStopIcon = 16;
 constexpr int kDoneProgress = 100;
 
 // The text whose declaration the commands give: the page file as ShowPage wrote it, name marks
@@ -66,7 +65,7 @@ void ViewDeclaration(app::World& world) {
         kViewerMissingOpen +
             world.platform.folders.shownPath(world.platform.folders.windowsFolder()) +
             kViewerMissingClose,
-        kStopIcon);
+        platform::kMessageBoxStopIcon);
     return;
   }
   const std::string declaration = ShownDeclaration(world);

@@ -12,9 +12,6 @@ namespace {
 
 using text::Case;
 
-constexpr const char* kForward = "前进";
-constexpr const char* kBack = "后退";
-
 // The page name a link leads to, or nothing when the address names no page.
 std::optional<std::string> LinkTarget(const std::string& address) {
   const std::vector<std::string> parts = text::Split(address, "\\");
@@ -41,13 +38,13 @@ void StepHistory(app::World& world, const std::string& direction) {
 }
 
 void OnMenuBack(app::World& world) {
-  StepHistory(world, kBack);
+  StepHistory(world, store::kStepBack);
 }
 void OnMenuForward(app::World& world) {
-  StepHistory(world, kForward);
+  StepHistory(world, store::kStepForward);
 }
 void OnMenuBackToIndex(app::World& world) {
-  store::ShowPage(world, "apiindex");
+  store::ShowPage(world, store::kIndexPageName);
 }
 
 void OnCategoryLinkClicked(app::World& world, const std::string& eventName) {
@@ -62,8 +59,8 @@ void OnBrowserNavigate(app::World& world) {
   const std::string_view link = std::string_view(address).starts_with(folder)
                                     ? std::string_view(address).substr(folder.size())
                                     : std::string_view(address);
-  if (text::Contains(link, kForward)) return StepHistory(world, kForward);
-  if (text::Contains(link, kBack)) return StepHistory(world, kBack);
+  if (text::Contains(link, store::kStepForward)) return StepHistory(world, store::kStepForward);
+  if (text::Contains(link, store::kStepBack)) return StepHistory(world, store::kStepBack);
   const std::optional<std::string> name = LinkTarget(address);
   if (!name) return;
   store::ShowPage(world, *name);

@@ -106,7 +106,7 @@ class FakeToolkit final : public platform::Toolkit {
   bool systemTrayAvailable_ = true;
   std::vector<MenuPopup> menuPopups_;
   std::function<int()> messageLoop_;
-  int messageBoxAnswer_ = 1;  // IDOK
+  int messageBoxAnswer_ = platform::kMessageBoxOkPressed;
   platform::Handle nextHandle_ = 0x1000;
 
   struct Pending {

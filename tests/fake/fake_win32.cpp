@@ -79,7 +79,7 @@ std::uint32_t FakeWin32::MsgWaitForMultipleObjects(std::uint32_t count,
   int earliest = -1;
   for (std::uint32_t i = 0; i < count; ++i) {
     auto found = timers_.find(handles[i]);
-    if (found == timers_.end()) return kWaitFailed;
+    if (found == timers_.end()) return platform::kWaitFailed;
     if (!found->second.armed) continue;
     if (earliest < 0 || found->second.due < timers_[handles[earliest]].due) {
       earliest = static_cast<int>(i);
@@ -96,9 +96,9 @@ std::uint32_t FakeWin32::MsgWaitForMultipleObjects(std::uint32_t count,
     }
   }
   // Nothing will ever signal: a real wait would block for good.
-  if (milliseconds == platform::kInfinite) return kWaitFailed;
+  if (milliseconds == platform::kInfinite) return platform::kWaitFailed;
   now_ += std::int64_t{milliseconds} * 10000;
-  return kWaitTimeout;
+  return platform::kWaitTimeout;
 }
 
 bool FakeWin32::CloseHandle(platform::Handle handle) {

@@ -19,9 +19,6 @@ struct Win32Call {
   std::vector<std::int64_t> args;  // handles, numbers and flags in argument order
 };
 
-constexpr std::uint32_t kWaitTimeout = 0x102;
-constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
-
 class FakeWin32 final : public platform::Win32 {
  public:
   platform::Handle FindWindowExA(platform::Handle parent, platform::Handle childAfter,

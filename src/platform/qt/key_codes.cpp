@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/events.h"
+
 namespace velmora::qt {
 
 std::int32_t virtualKeyCode(const QKeyEvent& event) {
@@ -13,7 +15,7 @@ std::int32_t virtualKeyCode(const QKeyEvent& event) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return platform::kEnterKeyCode;
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:

@@ -93,13 +93,17 @@ bool QtToolkit::systemTrayAvailable() const {
 
 int QtToolkit::messageBox(const std::string& text, int flags) {
   if (messageBoxAnswer_) return messageBoxAnswer_(text, flags);
+  // The icon is the flags' second hex digit; MB_ICONINFORMATION (64) is shown too, though the
+  // system never asks for it.
+  constexpr int kIconBits = 0xF0;
+  constexpr int kInformationIcon = 64;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  if ((flags & 0xF0) == 16) icon = QMessageBox::Critical;
-  if ((flags & 0xF0) == 48) icon = QMessageBox::Warning;
-  if ((flags & 0xF0) == 64) icon = QMessageBox::Information;
+  if ((flags & kIconBits) == platform::kMessageBoxStopIcon) icon = QMessageBox::Critical;
+  if ((flags & kIconBits) == platform::kMessageBoxExclamationIcon) icon = QMessageBox::Warning;
+  if ((flags & kIconBits) == kInformationIcon) icon = QMessageBox::Information;
   QMessageBox box(icon, QString(), fromGbk(text), QMessageBox::Ok);
   box.exec();
-  return 1;  // IDOK
+  return platform::kMessageBoxOkPressed;
 }
 
 QtWindow* QtToolkit::window(const std::string& name) const {

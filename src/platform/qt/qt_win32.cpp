@@ -16,8 +16,6 @@
 
 namespace velmora::qt {
 namespace {
-constexpr std::uint32_t kWaitTimeout = 0x102;
-constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
 // FILETIME counts 100 ns from 1601-01-01; the Unix epoch is this many of them later.
 constexpr std::int64_t kUnixEpochAsFileTime = 116444736000000000LL;
 // A minimized or hidden window comes back as it was on the screen before: maximized, or at its
@@ -196,23 +194,23 @@ QtWin32::Clock::time_point QtWin32::earliestDue(std::uint32_t count,
 std::uint32_t QtWin32::MsgWaitForMultipleObjects(std::uint32_t count,
                                                  const platform::Handle* handles, bool,
                                                  std::uint32_t milliseconds, std::uint32_t) {
-  if (count > 0 && handles == nullptr) return kWaitFailed;
+  if (count > 0 && handles == nullptr) return platform::kWaitFailed;
   const auto started = Clock::now();
   const auto deadline = milliseconds == platform::kInfinite
                             ? Clock::time_point::max()
                             : started + std::chrono::milliseconds(milliseconds);
   for (std::uint32_t i = 0; i < count; ++i) {
     const int state = pollTimer(handles[i]);
-    if (state < 0) return kWaitFailed;
+    if (state < 0) return platform::kWaitFailed;
     if (state > 0) return platform::kWaitObject0 + i;
   }
-  if (Clock::now() >= deadline) return kWaitTimeout;
+  if (Clock::now() >= deadline) return platform::kWaitTimeout;
   const auto wake = std::min(earliestDue(count, handles), deadline);
 
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   if (!onUiThread() || dispatcher == nullptr) {
     // No window events to wait for here: sleep until the first thing is due.
-    if (wake == Clock::time_point::max()) return kWaitFailed;  // would never wake
+    if (wake == Clock::time_point::max()) return platform::kWaitFailed;  // would never wake
     std::this_thread::sleep_until(wake);
   } else {
     // Wait on the dispatcher; a timer of our own wakes it when the waitable timer is due.
@@ -228,7 +226,7 @@ std::uint32_t QtWin32::MsgWaitForMultipleObjects(std::uint32_t count,
   for (std::uint32_t i = 0; i < count; ++i) {
     if (pollTimer(handles[i]) > 0) return platform::kWaitObject0 + i;
   }
-  if (Clock::now() >= deadline) return kWaitTimeout;
+  if (Clock::now() >= deadline) return platform::kWaitTimeout;
   return platform::kWaitObject0 + count;
 }
 
