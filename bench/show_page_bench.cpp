@@ -77,7 +77,7 @@ void ShowEveryPage(benchmark::State& state, bool realFiles) {
   const std::vector<std::string> names = PageNames();
   for (auto _ : state) {
     for (const std::string& name : names) {
-      velmora::store::ShowPage(w.world(), name, true);
+      velmora::store::ShowPage(w.world(), name, {.doNotRecord = true});
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
@@ -132,7 +132,7 @@ double SlowestPageMs(bool realFiles, std::string& slowest) {
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
       const double start = NowMs();
-      velmora::store::ShowPage(w.world(), name, true);
+      velmora::store::ShowPage(w.world(), name, {.doNotRecord = true});
       best = std::min(best, NowMs() - start);
     }
     if (best > worst) {

@@ -13,24 +13,24 @@ std::int32_t LowWord(double value) {
 
 }  // namespace
 
-std::int64_t PauseDueTime(std::int32_t count, std::int32_t unit) {
+std::int64_t PauseDueTime(std::int32_t count, PauseUnit unit) {
   std::int32_t microseconds = count;
   switch (unit) {
-    case 0:
-    case 3:
+    case PauseUnit::Seconds:
+    case PauseUnit::AlsoSeconds:
       microseconds = LowWord(static_cast<double>(count) * 1000000.0);
       break;
-    case 2:
+    case PauseUnit::Milliseconds:
       microseconds = LowWord(static_cast<double>(count) * 1000.0);
       break;
-    case 1:
+    case PauseUnit::Microseconds:
     default:
       break;
   }
   return static_cast<std::int64_t>(static_cast<double>(microseconds) * -10.0);
 }
 
-void Pause(World& world, std::int32_t count, std::int32_t unit) {
+void Pause(World& world, std::int32_t count, PauseUnit unit) {
   const std::int64_t dueTime = PauseDueTime(count, unit);
   platform::Win32& win32 = world.platform.win32;
   const platform::Handle timer = win32.CreateWaitableTimerA(nullptr, false, "");

@@ -51,7 +51,7 @@ void OnKeywordKeyPressed(app::World& world, std::int32_t key) {
 void OnResultItemSelected(app::World& world) {
   platform::ListBox& results = *world.main.list2;
   const std::string name = results.itemText(results.selectedIndex());
-  store::ShowPage(world, name, false, true);
+  store::ShowPage(world, name, {.markKeyword = true});
 }
 
 void SearchThreadEntry(app::World& world) {

@@ -59,7 +59,7 @@ void FindNextOccurrence(app::World& world) {
     result = PageNameBefore(documentation, cursor);
     if (!result.empty()) {
       main.list2->addItem(result);
-      store::ShowPage(world, result, false, true);
+      store::ShowPage(world, result, {.markKeyword = true});
     }
   }
 

@@ -92,7 +92,7 @@ void SelectNamesContaining(app::World& world, const std::string& filter) {
 void OnIndexItemSelected(app::World& world) {
   platform::ListBox& list = *world.main.list1;
   const std::string name = list.itemText(list.selectedIndex());
-  store::ShowPage(world, name, false, false);
+  store::ShowPage(world, name);
 }
 
 void OnFilterTextChanged(app::World& world) {

@@ -22,7 +22,7 @@ void RejectCache(app::World& world) {
   label->setCaption(std::string(kCacheDamaged));
   label->redraw();
   world.platform.files.remove(IndexCacheFilePath(world));
-  app::Pause(world, 2);
+  app::Pause(world, 2, app::PauseUnit::Seconds);
   world.platform.toolkit.endProgram(platform::ExitStatus::Failure);
 }
 
@@ -42,7 +42,7 @@ void FillFromCache(app::World& world) {
     world.main.list1->addItem(name);
     world.splash.transparentLabel1->setCaption("正载入[" + std::to_string(LoadingPercentage(i)) +
                                                "%]\r\n" + name);
-    if (i % 10 == 9) app::Pause(world, 10, 2);
+    if (i % 10 == 9) app::Pause(world, 10, app::PauseUnit::Milliseconds);
   }
 }
 
@@ -67,7 +67,7 @@ std::string ScanIndex(app::World& world) {
                                                  std::to_string(LoadingPercentage(scan.counted)) +
                                                  "%]\r\n" + name);
     }
-    app::Pause(world, 10, 2);
+    app::Pause(world, 10, app::PauseUnit::Milliseconds);
   });
   return scan.cacheText;
 }

@@ -35,7 +35,7 @@ std::string TempPageFilePath(app::World& world) {
   return world.platform.folders.temporaryFolder() + std::string(kTempPageFileName);
 }
 
-void ShowPage(app::World& world, const std::string& name, bool doNotRecord, bool markKeyword) {
+void ShowPage(app::World& world, const std::string& name, ShowPageOptions options) {
   auto& main = world.main;
   main.progress1->setPosition(0);
   main.progress1->setMaximum(100);
@@ -50,18 +50,18 @@ void ShowPage(app::World& world, const std::string& name, bool doNotRecord, bool
 
   WriteAndClosePageFile(world, page);
 
-  if (markKeyword) {
+  if (options.markKeyword) {
     OpenPageFile(world, path);
     page = MarkKeyword(page, world.globals.searchKeyword);
     WriteAndClosePageFile(world, page);
   } else if (main.browser1->address() != path) {
     main.browser1->setAddress(path);
   }
-  world.shownPage = {name, markKeyword};
+  world.shownPage = {name, options.markKeyword};
 
   main.browser1->reload(4);
   main.progress1->setPosition(60);
-  if (!doNotRecord) RecordPage(world.globals, name);
+  if (!options.doNotRecord) RecordPage(world.globals, name);
   main.progress1->setPosition(100);
 }
 

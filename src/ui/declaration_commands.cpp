@@ -81,7 +81,7 @@ void ViewDeclaration(app::World& world) {
     ShowBalloonReport(world, kViewFailedReport, ReportAnchor::Button2);
     return;
   }
-  app::Pause(world, 100, 2);
+  app::Pause(world, 100, app::PauseUnit::Milliseconds);
   // Unquoted on purpose: the program starter finds where the viewer's path ends by itself.
   world.platform.starter.startProgram(world.platform.folders.windowsFolder() + kViewerProgramName +
                                       " " + world.platform.folders.temporaryFolder() +

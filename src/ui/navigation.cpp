@@ -34,7 +34,7 @@ std::optional<std::string> LinkTarget(const std::string& address) {
 
 void StepHistory(app::World& world, const std::string& direction) {
   const std::string& entry = store::MoveHistoryPosition(world.globals, direction);
-  store::ShowPage(world, entry, true);
+  store::ShowPage(world, entry, {.doNotRecord = true});
 }
 
 void OnMenuBack(app::World& world) {

@@ -8,7 +8,6 @@ namespace {
 // The toolkit shows a hidden window again once it is minimized or restored; give the minimize
 // this long to land before restoring.
 constexpr std::int32_t kRestoreDelayCount = 100;
-constexpr std::int32_t kMilliseconds = 2;
 
 void RemoveTrayIcon(app::World& world) {
   world.platform.toolkit.setTrayIcon(*world.main.window, {}, {});
@@ -68,7 +67,7 @@ void MinimizeWindow(app::World& world, platform::Handle window) {
 
 void RestoreFromTray(app::World& world, platform::Handle window) {
   SysCommand(world, window, platform::kScMinimize);
-  app::Pause(world, kRestoreDelayCount, kMilliseconds);
+  app::Pause(world, kRestoreDelayCount, app::PauseUnit::Milliseconds);
   SysCommand(world, window, platform::kScRestore);
 }
 

@@ -54,7 +54,7 @@ class SearchShownDeclarations : public ::testing::Test {
   // The declaration that the copy command puts on the clipboard for the page shown; empty when
   // it puts none.
   std::string CopiedDeclaration(const std::string& name, bool markKeyword) {
-    store::ShowPage(w.world, name, false, markKeyword);
+    store::ShowPage(w.world, name, {.markKeyword = markKeyword});
     const int before = clipboard.count;
     ui::CopyDeclaration(w.world);
     return clipboard.count > before ? clipboard.last : std::string();

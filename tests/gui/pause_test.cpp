@@ -39,13 +39,13 @@ TEST_F(PauseTest, AButtonClickDuringAPauseRunsItsHandlerBeforeThePauseReturns) {
   sink.handler = [&](platform::Window&, const platform::Event& e) {
     if (e.kind == platform::EventKind::Clicked) {
       // A pause inside the handler of an event dispatched by the outer pause.
-      app::Pause(world, 1, 2);
+      app::Pause(world, 1, app::PauseUnit::Milliseconds);
       clicksWhenHandled = sink.count(platform::EventKind::Clicked);
     }
     return 0;
   };
   QTimer::singleShot(5, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-  app::Pause(world, 100, 2);
+  app::Pause(world, 100, app::PauseUnit::Milliseconds);
   EXPECT_EQ(clicksWhenHandled, 1);
 }
 
@@ -56,7 +56,7 @@ TEST_F(PauseTest, ADueTimeNotInTheFutureReturnsAfterTheFirstWait) {
     QObject context;
     bool dispatched = false;
     QTimer::singleShot(0, &context, [&dispatched] { dispatched = true; });
-    app::Pause(world, count, 2);
+    app::Pause(world, count, app::PauseUnit::Milliseconds);
     EXPECT_FALSE(dispatched) << count;
     EXPECT_TRUE(waitUntil([&dispatched] { return dispatched; })) << count;
   }

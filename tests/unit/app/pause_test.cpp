@@ -142,12 +142,20 @@ TEST(PauseDueTime, FollowsTheUnitTable) {
       {3000, 0, static_cast<std::int64_t>(static_cast<std::int32_t>(3000000000u)) * -10},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PauseDueTime(c.count, c.unit), c.due) << c.count << ", " << c.unit;
+    EXPECT_EQ(PauseDueTime(c.count, static_cast<PauseUnit>(c.unit)), c.due)
+        << c.count << ", " << c.unit;
   }
 }
 
+TEST(PauseUnit, NamesTheNumbersCallersPass) {
+  EXPECT_EQ(static_cast<std::int32_t>(PauseUnit::Seconds), 0);
+  EXPECT_EQ(static_cast<std::int32_t>(PauseUnit::Microseconds), 1);
+  EXPECT_EQ(static_cast<std::int32_t>(PauseUnit::Milliseconds), 2);
+  EXPECT_EQ(static_cast<std::int32_t>(PauseUnit::AlsoSeconds), 3);
+}
+
 TEST_F(PauseTest, MakesTheWin32CallsWithTheirExactArguments) {
-  Pause(world, 100, 2);
+  Pause(world, 100, PauseUnit::Milliseconds);
   const std::vector<std::string> expected = {"CreateWaitableTimerA", "SetWaitableTimer",
                                              "MsgWaitForMultipleObjects", "CloseHandle"};
   EXPECT_EQ(win32.log, expected);
@@ -170,7 +178,7 @@ TEST_F(PauseTest, UnitLeftOutIsSeconds) {
 
 TEST_F(PauseTest, DispatchesPendingEventsAfterEveryWakeThatIsNotTheTimer) {
   win32.answers = {1, 1, 0};  // two wakes for window messages (WAIT_OBJECT_0 + 1), then the timer
-  Pause(world, 10, 2);
+  Pause(world, 10, PauseUnit::Milliseconds);
   EXPECT_EQ(win32.log, (std::vector<std::string>{
                            "CreateWaitableTimerA", "SetWaitableTimer", "MsgWaitForMultipleObjects",
                            "processPendingEvents", "MsgWaitForMultipleObjects",
@@ -179,7 +187,7 @@ TEST_F(PauseTest, DispatchesPendingEventsAfterEveryWakeThatIsNotTheTimer) {
 
 TEST_F(PauseTest, AFailedWaitStillEnds) {
   win32.answers = {0xFFFFFFFF, 1, 0};
-  Pause(world, 10, 2);
+  Pause(world, 10, PauseUnit::Milliseconds);
   EXPECT_EQ(win32.log, (std::vector<std::string>{"CreateWaitableTimerA", "SetWaitableTimer",
                                                  "MsgWaitForMultipleObjects", "CloseHandle"}));
 }
@@ -188,7 +196,7 @@ TEST(PauseOnTheVirtualClock, NotInTheFutureReturnsAfterTheFirstWait) {
   for (std::int32_t count : {0, -5}) {
     fake::FakePlatform fake;
     World world(fake.platform, {});
-    Pause(world, count, 2);
+    Pause(world, count, PauseUnit::Milliseconds);
     const std::vector<std::string> calls = fake.win32.callNames();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "MsgWaitForMultipleObjects"), 1) << count;
     EXPECT_EQ(fake.win32.openTimers(), 0) << count;
@@ -198,7 +206,7 @@ TEST(PauseOnTheVirtualClock, NotInTheFutureReturnsAfterTheFirstWait) {
 TEST(PauseOnTheVirtualClock, WaitsTheDueTime) {
   fake::FakePlatform fake;
   World world(fake.platform, {});
-  Pause(world, 100, 2);
+  Pause(world, 100, PauseUnit::Milliseconds);
   EXPECT_EQ(fake.win32.now(), 1000000);
   EXPECT_EQ(fake.win32.openTimers(), 0);
 }

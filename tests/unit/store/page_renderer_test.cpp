@@ -88,7 +88,7 @@ TEST_F(ShowPageTest, KeywordPassMarksMarkupTooWritesTwiceAndLeavesTheAddress) {
   Document({{"Beep", "<html><font color=red>Beep</font> <a href=\"前进.htm\">前进</a></html>"}});
   w.world.globals.searchKeyword = "font";
   w.browser().userNavigates("C:\\Temp\\elsewhere.htm");
-  ShowPage(w.world, "Beep", false, true);
+  ShowPage(w.world, "Beep", {.markKeyword = true});
 
   // The keyword is marked wherever it stands, the name mark's own tags included.
   const std::string k = KeywordMarked("font");
@@ -107,7 +107,7 @@ TEST_F(ShowPageTest, KeywordPassMarksMarkupTooWritesTwiceAndLeavesTheAddress) {
 TEST_F(ShowPageTest, KeywordForwardSplitsTheForwardLinkSoNoNoteIsAdded) {
   Document({{"Beep", "<html><a href=\"x.htm\">前进</a></html>"}});
   w.world.globals.searchKeyword = "前进";
-  ShowPage(w.world, "Beep", false, true);
+  ShowPage(w.world, "Beep", {.markKeyword = true});
   EXPECT_EQ(w.tempPage(), "<html><a href=\"x.htm\">" + KeywordMarked("前进") + "</a></html>");
 }
 
@@ -126,7 +126,7 @@ TEST_F(ShowPageTest, DoNotRecordLeavesTheHistoryAsItWas) {
   Document({{"p", "<html></html>"}});
   w.world.globals.pageHistory = {"apiindex", "a", "b"};
   w.world.globals.historyPosition = 2;
-  ShowPage(w.world, "p", true);
+  ShowPage(w.world, "p", {.doNotRecord = true});
   EXPECT_EQ(w.world.globals.pageHistory, (std::vector<std::string>{"apiindex", "a", "b"}));
   EXPECT_EQ(w.world.globals.historyPosition, 2);
 }
@@ -145,7 +145,7 @@ TEST_F(ShowPageTest, WritesThePureRenderingAndRemembersTheShownPage) {
       {false, RenderPage(html, "Beep")},
   };
   for (const Call& c : calls) {
-    ShowPage(w.world, "Beep", false, c.markKeyword);
+    ShowPage(w.world, "Beep", {.markKeyword = c.markKeyword});
     EXPECT_EQ(w.tempPage(), c.expected);
     EXPECT_EQ(w.world.shownPage.name, "Beep");
     EXPECT_EQ(w.world.shownPage.keywordMarked, c.markKeyword);
@@ -199,7 +199,8 @@ TEST_F(ShowPageTest, APageThatDoesNotFitOnTheDiskEndsTheProgramAsAFileThatCannot
     full.world.globals.documentationText = DocumentationOf({{"p", "<html>page</html>"}});
     full.world.globals.searchKeyword = "page";
     full.fake.files.failWriting(kTempPage, c.writesFirst);
-    EXPECT_THROW(ShowPage(full.world, "p", false, c.markKeyword), fake::ProgramEnded) << c.what;
+    EXPECT_THROW(ShowPage(full.world, "p", {.markKeyword = c.markKeyword}), fake::ProgramEnded)
+        << c.what;
     ASSERT_EQ(full.fake.toolkit.messageBoxes().size(), 1u) << c.what;
     EXPECT_EQ(full.fake.toolkit.messageBoxes()[0].text, "无法创建内存文件!");
     EXPECT_EQ(full.fake.toolkit.messageBoxes()[0].flags, 16);

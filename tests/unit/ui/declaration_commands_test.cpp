@@ -303,7 +303,7 @@ class SearchShownPageTest : public DeclarationCommandsTest {
   }
   // The declaration that the copy command puts on the clipboard for the page shown.
   std::string CopiedAfter(const std::string& name, bool markKeyword) {
-    store::ShowPage(main.world, name, false, markKeyword);
+    store::ShowPage(main.world, name, {.markKeyword = markKeyword});
     clipboard.texts.clear();
     CopyDeclaration(main.world);
     return clipboard.texts.empty() ? std::string() : clipboard.texts.back();
@@ -339,7 +339,7 @@ TEST_F(SearchShownPageTest, CopyGivesThePlainPagesDeclarationWhateverTheKeyword)
 TEST_F(SearchShownPageTest, ViewWritesThePlainPagesDeclaration) {
   const FunctionPageParts& parts = kSearchedPages[1];
   main.world.globals.searchKeyword = "findwindow";
-  store::ShowPage(main.world, parts.name, false, true);
+  store::ShowPage(main.world, parts.name, {.markKeyword = true});
   ViewDeclaration(main.world);
   EXPECT_EQ(main.fake.files.content(kViewerFile), kViewerHeader + Converted(FunctionPage(parts)));
   EXPECT_EQ(main.fake.starter.commandLines(), Texts{kNotepad + " " + kViewerFile});
@@ -347,7 +347,7 @@ TEST_F(SearchShownPageTest, ViewWritesThePlainPagesDeclaration) {
 
 TEST_F(SearchShownPageTest, AMissingPageFileStillGivesTheFailureReport) {
   main.world.globals.searchKeyword = "as";
-  store::ShowPage(main.world, "GetDC", false, true);
+  store::ShowPage(main.world, "GetDC", {.markKeyword = true});
   main.fake.files.remove(kTempPage);
   CopyDeclaration(main.world);
   EXPECT_TRUE(clipboard.texts.empty());
