@@ -43,7 +43,7 @@ const Search kSearches[] = {{"窗口", 0}, {"句柄", 1}, {"Lib", 2}};
 struct SearchWorld {
   explicit SearchWorld(bool withTable) {
     const auto& built = TheBuiltDocumentation();
-    for (const std::string& name : built.indexNames) w.list1().addItem(name);
+    for (const std::string& name : built.indexNames) w.indexList().addItem(name);
     w.world.globals.documentationText = built.text;
     if (withTable) {
       w.world.pageHeads = velmora::store::BuildPageHeadTable(w.world.globals.documentationText);
@@ -51,12 +51,12 @@ struct SearchWorld {
   }
   Names run(const Search& search) {
     auto& main = w.world.main;
-    main.edit2->setText(search.keyword);
-    main.combo1->setCurrent(search.mode);
+    main.keywordEdit->setText(search.keyword);
+    main.modeCombo->setCurrent(search.mode);
     velmora::search::SetSearchButton(w.world, velmora::search::kSearchRunning);
     velmora::search::SearchDescriptions(w.world);
     Names hits;
-    for (int i = 0; i < main.list2->count(); ++i) hits.push_back(main.list2->itemText(i));
+    for (int i = 0; i < main.resultList->count(); ++i) hits.push_back(main.resultList->itemText(i));
     return hits;
   }
   velmora::testing::LoadedWorld w;

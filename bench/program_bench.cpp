@@ -131,7 +131,7 @@ class Program {
           run_->waitUntilShowing(QStringLiteral("Windows API 函数分类索引"));
     if (ok_) {
       auto& main = run_->world().main;
-      main.combo1->setCurrent(2);  // 全部说明检索
+      main.modeCombo->setCurrent(2);  // 全部说明检索
     }
   }
   bool ok() const { return ok_; }
@@ -141,11 +141,11 @@ class Program {
   // none) and the controls are idle.
   bool Search(const std::string& keyword, bool reported, CpuSample& before, CpuSample& after) {
     auto& main = run_->world().main;
-    main.edit2->setText(keyword);
-    auto& balloon = static_cast<velmora::qt::QtBalloonTip*>(main.balloon1)->popupWidget();
+    main.keywordEdit->setText(keyword);
+    auto& balloon = static_cast<velmora::qt::QtBalloonTip*>(main.balloonTip)->popupWidget();
     balloon.hide();
-    auto* button = WidgetOf<QPushButton>(main.button1);
-    auto* edit = WidgetOf<QLineEdit>(main.edit2);
+    auto* button = WidgetOf<QPushButton>(main.searchButton);
+    auto* edit = WidgetOf<QLineEdit>(main.keywordEdit);
     before = Sample();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     const bool done = RunUntil(
@@ -163,7 +163,7 @@ class Program {
   // is the time to Tem.htm written and the few steps after it (the reload request, the history).
   double ClickIndexItem(int row) {
     auto& world = run_->world();
-    auto* list = WidgetOf<QListWidget>(world.main.list1);
+    auto* list = WidgetOf<QListWidget>(world.main.indexList);
     QListWidgetItem* item = list->item(row);
     if (item == nullptr) return -1;
     list->scrollToItem(item);
@@ -176,7 +176,7 @@ class Program {
     return world.globals.pageHistory.size() == shown + 1 ? ms : -1;
   }
 
-  int shownResults() { return WidgetOf<QListWidget>(run_->world().main.list2)->count(); }
+  int shownResults() { return WidgetOf<QListWidget>(run_->world().main.resultList)->count(); }
 
  private:
   QTemporaryDir temporary_;
@@ -236,8 +236,8 @@ void BM_ClickIndexItem(benchmark::State& state) {
     state.SkipWithError("the program did not start");
     return;
   }
-  program.run().world().main.tabs1->setCurrent(1);  // 英文索引
-  const int count = program.run().world().main.list1->count();
+  program.run().world().main.tabs->setCurrent(1);  // 英文索引
+  const int count = program.run().world().main.indexList->count();
   int row = 0;
   std::vector<double> clicks;
   for (auto _ : state) {

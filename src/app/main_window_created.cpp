@@ -10,7 +10,7 @@ namespace velmora::app {
 
 void OnMainWindowCreated(World& world) {
   // The same text ShowPage forms and compares with the browser's address.
-  world.main.browser1->setAddress(store::TempPageFilePath(world));
+  world.main.browser->setAddress(store::TempPageFilePath(world));
   store::SeedPageHistory(world.globals);
   ui::LoadSplashWindow(world);
 }

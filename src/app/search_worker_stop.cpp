@@ -6,8 +6,8 @@ namespace velmora::app {
 
 void StopSearchWorker(World& world) {
   // 按钮1's tag "搜" is the stop request the worker reads after each index item.
-  if (world.searchWorkerRunning.load() && world.main.button1 != nullptr) {
-    world.main.button1->setTag(std::string(search::kSearchIdle));
+  if (world.searchWorkerRunning.load() && world.main.searchButton != nullptr) {
+    world.main.searchButton->setTag(std::string(search::kSearchIdle));
   }
   world.platform.threads.joinAll();
 }

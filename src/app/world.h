@@ -15,33 +15,36 @@
 
 namespace velmora::app {
 
+// The controls of the two windows, named for their job. The forms, the event routes and the
+// binding know each control by its design name (按钮1, 列表框1, ...), which stands beside its
+// member here: this is the one place that maps the two.
 struct MainWindowControls {
-  platform::Window* window = nullptr;            // MainWindow
-  platform::Browser* browser1 = nullptr;         // 超文本浏览框1
-  platform::TabControl* tabs1 = nullptr;         // 高级选择夹1
-  platform::Button* button1 = nullptr;           // 按钮1, search and stop
-  platform::Button* button2 = nullptr;           // 按钮2, copy declaration
-  platform::Button* button3 = nullptr;           // 按钮3, exit
-  platform::Button* button4 = nullptr;           // 按钮4, hide
-  platform::ProgressBar* progress1 = nullptr;    // 进度条1
-  platform::BalloonTip* balloon1 = nullptr;      // 气球提示框1
-  platform::HyperTextBox* hyperText1 = nullptr;  // 简单超文本框1
-  platform::ListBox* list1 = nullptr;            // 列表框1, the index
-  platform::ListBox* list2 = nullptr;            // 列表框2, search results
-  platform::Label* label1 = nullptr;             // 标签1
-  platform::Label* label2 = nullptr;             // 标签2
-  platform::Label* label3 = nullptr;             // 标签3
-  platform::EditBox* edit1 = nullptr;            // 编辑框1, quick filter
-  platform::EditBox* edit2 = nullptr;            // 编辑框2, keyword
-  platform::ComboBox* combo1 = nullptr;          // 组合框1, search mode
-  platform::Menu* menu = nullptr;                // 操作
+  platform::Window* window = nullptr;             // MainWindow
+  platform::Browser* browser = nullptr;           // 超文本浏览框1
+  platform::TabControl* tabs = nullptr;           // 高级选择夹1
+  platform::Button* searchButton = nullptr;       // 按钮1
+  platform::Button* copyButton = nullptr;         // 按钮2
+  platform::Button* exitButton = nullptr;         // 按钮3
+  platform::Button* hideButton = nullptr;         // 按钮4
+  platform::ProgressBar* progressBar = nullptr;   // 进度条1
+  platform::BalloonTip* balloonTip = nullptr;     // 气球提示框1
+  platform::HyperTextBox* categoryBox = nullptr;  // 简单超文本框1
+  platform::ListBox* indexList = nullptr;         // 列表框1
+  platform::ListBox* resultList = nullptr;        // 列表框2
+  platform::Label* filterLabel = nullptr;         // 标签1
+  platform::Label* keywordLabel = nullptr;        // 标签2
+  platform::Label* modeLabel = nullptr;           // 标签3
+  platform::EditBox* filterEdit = nullptr;        // 编辑框1
+  platform::EditBox* keywordEdit = nullptr;       // 编辑框2
+  platform::ComboBox* modeCombo = nullptr;        // 组合框1
+  platform::Menu* operationsMenu = nullptr;       // 操作
 };
 
 struct SplashWindowControls {
-  platform::Window* window = nullptr;            // SplashWindow
-  platform::Label* transparentLabel1 = nullptr;  // 透明标签1, the status line
-  platform::Timer* timer1 = nullptr;             // 时钟1
-  platform::Timer* timer2 = nullptr;             // 时钟2
+  platform::Window* window = nullptr;      // SplashWindow
+  platform::Label* statusLabel = nullptr;  // 透明标签1
+  platform::Timer* loadTimer = nullptr;    // 时钟1
+  platform::Timer* closeTimer = nullptr;   // 时钟2
 };
 
 // What the program carries inside itself. The passwords are build settings.

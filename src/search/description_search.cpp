@@ -45,23 +45,23 @@ bool IsHit(const std::string& page, const std::string& keyword, int mode) {
 
 void SearchDescriptions(app::World& world) {
   auto& main = world.main;
-  main.list2->clear();
-  const std::string keyword = main.edit2->text();
-  int mode = main.combo1->current();
+  main.resultList->clear();
+  const std::string keyword = main.keywordEdit->text();
+  int mode = main.modeCombo->current();
   if (mode == -1) mode = kBothParts;
   ui::ReportList report;
 
-  const int count = main.list1->count();
-  main.progress1->setMaximum(count);
+  const int count = main.indexList->count();
+  main.progressBar->setMaximum(count);
   for (int i = 1; i <= count; ++i) {
-    const std::string name = main.list1->itemText(i - 1);
+    const std::string name = main.indexList->itemText(i - 1);
     const std::string page =
         store::FindPageText(world.pageHeads, world.globals.documentationText, name);
     if (IsHit(page, keyword, mode)) {
-      main.list2->addItem(name);
+      main.resultList->addItem(name);
       ui::AddReportName(report, name);
     }
-    main.progress1->setPosition(i);
+    main.progressBar->setPosition(i);
     if (SearchButtonIdle(world)) {
       report.text.insert(0, kStoppedLine);
       break;
@@ -70,8 +70,8 @@ void SearchDescriptions(app::World& world) {
 
   ui::ShowSearchReport(world, report.text);
   SetSearchButton(world, kSearchIdle);
-  main.edit2->setDisabled(false);
-  main.edit2->setFocus();
+  main.keywordEdit->setDisabled(false);
+  main.keywordEdit->setFocus();
   // The very last step: from here on the worker touches nothing of the world.
   world.searchWorkerRunning.store(false);
 }

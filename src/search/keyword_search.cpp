@@ -25,15 +25,15 @@ void StartDescriptionWorker(app::World& world) {
 
 void StartSearch(app::World& world) {
   auto& main = world.main;
-  if (text::RemoveSpaces(main.edit2->text()).empty()) return;
+  if (text::RemoveSpaces(main.keywordEdit->text()).empty()) return;
   // A stop was asked for and the worker has not ended yet: one worker at a time.
   if (world.searchWorkerRunning.load() && SearchButtonIdle(world)) return;
 
-  world.globals.searchKeyword = main.edit2->text();
-  main.edit2->setDisabled(true);
+  world.globals.searchKeyword = main.keywordEdit->text();
+  main.keywordEdit->setDisabled(true);
   if (SearchButtonIdle(world)) {
     SetSearchButton(world, kSearchRunning);
-    if (main.combo1->current() == kOccurrenceMode) {
+    if (main.modeCombo->current() == kOccurrenceMode) {
       FindNextOccurrence(world);
     } else {
       StartDescriptionWorker(world);
@@ -41,7 +41,7 @@ void StartSearch(app::World& world) {
   } else {
     SetSearchButton(world, kSearchIdle);
   }
-  main.progress1->setPosition(0);
+  main.progressBar->setPosition(0);
 }
 
 void OnKeywordKeyPressed(app::World& world, std::int32_t key) {
@@ -49,7 +49,7 @@ void OnKeywordKeyPressed(app::World& world, std::int32_t key) {
 }
 
 void OnResultItemSelected(app::World& world) {
-  platform::ListBox& results = *world.main.list2;
+  platform::ListBox& results = *world.main.resultList;
   const std::string name = results.itemText(results.selectedIndex());
   store::ShowPage(world, name, {.markKeyword = true});
 }

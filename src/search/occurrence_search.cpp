@@ -41,9 +41,9 @@ void FindNextOccurrence(app::World& world) {
   auto& main = world.main;
   const std::string& documentation = world.globals.documentationText;
   std::int32_t& cursor = world.globals.searchCursor;
-  main.button1->setDisabled(true);
+  main.searchButton->setDisabled(true);
 
-  const std::string keyword = main.edit2->text();
+  const std::string keyword = main.keywordEdit->text();
   cursor = text::Find(documentation, keyword, cursor, Case::Ignore);
   if (cursor == -1) {
     cursor = text::Find(documentation, keyword, 1, Case::Ignore);
@@ -55,19 +55,19 @@ void FindNextOccurrence(app::World& world) {
   if (cursor == -1) {
     result = NotFound(keyword);
   } else {
-    main.list2->clear();
+    main.resultList->clear();
     result = PageNameBefore(documentation, cursor);
     if (!result.empty()) {
-      main.list2->addItem(result);
+      main.resultList->addItem(result);
       store::ShowPage(world, result, {.markKeyword = true});
     }
   }
 
   ui::ShowSearchReport(world, result);
   SetSearchButton(world, kSearchIdle);
-  main.button1->setDisabled(false);
-  main.edit2->setDisabled(false);
-  main.edit2->setFocus();
+  main.searchButton->setDisabled(false);
+  main.keywordEdit->setDisabled(false);
+  main.keywordEdit->setFocus();
 }
 
 }  // namespace velmora::search

@@ -12,13 +12,13 @@ inline constexpr std::string_view kSearchIdle = "搜";
 inline constexpr std::string_view kSearchRunning = "冲断";
 
 inline void SetSearchButton(app::World& world, std::string_view word) {
-  world.main.button1->setTag(std::string(word));
-  world.main.button1->setCaption(std::string(word));
+  world.main.searchButton->setTag(std::string(word));
+  world.main.searchButton->setCaption(std::string(word));
 }
 
 // A running search reads "搜" as the user's request to stop.
 inline bool SearchButtonIdle(app::World& world) {
-  return world.main.button1->tag() == kSearchIdle;
+  return world.main.searchButton->tag() == kSearchIdle;
 }
 
 }  // namespace velmora::search

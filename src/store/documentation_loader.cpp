@@ -18,7 +18,7 @@ constexpr std::string_view kAngleArcPictureName = "AngleArc.gif";
 constexpr std::string_view kCacheDamaged = "正载入[0%]\r\n数据文件被破坏，请重启修复……";
 
 void RejectCache(app::World& world) {
-  auto* label = world.splash.transparentLabel1;
+  auto* label = world.splash.statusLabel;
   label->setCaption(std::string(kCacheDamaged));
   label->redraw();
   world.platform.files.remove(IndexCacheFilePath(world));
@@ -39,9 +39,9 @@ void FillFromCache(app::World& world) {
 
   for (int i = 1; i <= static_cast<int>(list.size()); ++i) {
     const std::string& name = list[static_cast<std::size_t>(i - 1)];
-    world.main.list1->addItem(name);
-    world.splash.transparentLabel1->setCaption("正载入[" + std::to_string(LoadingPercentage(i)) +
-                                               "%]\r\n" + name);
+    world.main.indexList->addItem(name);
+    world.splash.statusLabel->setCaption("正载入[" + std::to_string(LoadingPercentage(i)) +
+                                         "%]\r\n" + name);
     if (i % 10 == 9) app::Pause(world, 10, app::PauseUnit::Milliseconds);
   }
 }
@@ -62,10 +62,10 @@ std::string ScanIndex(app::World& world) {
   IndexScan scan;
   WalkIndexNames(world.globals.documentationText, [&](const std::string& name) {
     if (AddScannedName(scan, name)) {
-      world.main.list1->addItem(name);
-      world.splash.transparentLabel1->setCaption("首次运行，数据正初始化[" +
-                                                 std::to_string(LoadingPercentage(scan.counted)) +
-                                                 "%]\r\n" + name);
+      world.main.indexList->addItem(name);
+      world.splash.statusLabel->setCaption("首次运行，数据正初始化[" +
+                                           std::to_string(LoadingPercentage(scan.counted)) +
+                                           "%]\r\n" + name);
     }
     app::Pause(world, 10, app::PauseUnit::Milliseconds);
   });
@@ -76,9 +76,9 @@ void LoadDocumentation(app::World& world) {
   DecryptDocumentation(world);
   world.pageHeads = BuildPageHeadTable(world.globals.documentationText);
 
-  auto* list1 = world.main.list1;
-  list1->setDisabled(true);
-  list1->suspendRedraw();
+  auto* indexList = world.main.indexList;
+  indexList->setDisabled(true);
+  indexList->suspendRedraw();
 
   auto& files = world.platform.files;
   const std::string cachePath = IndexCacheFilePath(world);
@@ -94,11 +94,11 @@ void LoadDocumentation(app::World& world) {
       world.platform.folders.temporaryFolder() + std::string(kAngleArcPictureName);
   if (!files.exists(picturePath)) files.writeAll(picturePath, world.data.angleArcPicture);
 
-  if (world.splash.window->exists()) world.splash.timer2->setPeriod(1000);
+  if (world.splash.window->exists()) world.splash.closeTimer->setPeriod(1000);
   world.platform.toolkit.setTrayIcon(*world.main.window, world.main.window->icon(),
                                      std::string(kTrayTip));
-  list1->setDisabled(false);
-  list1->resumeRedraw();
+  indexList->setDisabled(false);
+  indexList->resumeRedraw();
   ShowPage(world, kIndexPageName);
 }
 

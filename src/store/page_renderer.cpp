@@ -37,8 +37,8 @@ std::string TempPageFilePath(app::World& world) {
 
 void ShowPage(app::World& world, const std::string& name, ShowPageOptions options) {
   auto& main = world.main;
-  main.progress1->setPosition(0);
-  main.progress1->setMaximum(100);
+  main.progressBar->setPosition(0);
+  main.progressBar->setMaximum(100);
 
   std::string page = FindPageText(world.pageHeads, world.globals.documentationText, name);
   const std::string path = TempPageFilePath(world);
@@ -46,7 +46,7 @@ void ShowPage(app::World& world, const std::string& name, ShowPageOptions option
   OpenPageFile(world, path);
 
   page = RenderPage(page, name);
-  main.progress1->setPosition(40);
+  main.progressBar->setPosition(40);
 
   WriteAndClosePageFile(world, page);
 
@@ -54,15 +54,15 @@ void ShowPage(app::World& world, const std::string& name, ShowPageOptions option
     OpenPageFile(world, path);
     page = MarkKeyword(page, world.globals.searchKeyword);
     WriteAndClosePageFile(world, page);
-  } else if (main.browser1->address() != path) {
-    main.browser1->setAddress(path);
+  } else if (main.browser->address() != path) {
+    main.browser->setAddress(path);
   }
   world.shownPage = {name, options.markKeyword};
 
-  main.browser1->reload(4);
-  main.progress1->setPosition(60);
+  main.browser->reload(4);
+  main.progressBar->setPosition(60);
   if (!options.doNotRecord) RecordPage(world.globals, name);
-  main.progress1->setPosition(100);
+  main.progressBar->setPosition(100);
 }
 
 }  // namespace velmora::store

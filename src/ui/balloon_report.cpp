@@ -4,31 +4,32 @@ namespace velmora::ui {
 namespace {
 
 constexpr std::string_view kMoreNamesLine = "\r\n…………";
-constexpr int kButton2OffsetX = 20;
-constexpr int kButton2OffsetY = -50;
+constexpr int kCopyButtonOffsetX = 20;
+constexpr int kCopyButtonOffsetY = -50;
 
 }  // namespace
 
 ReportPoint BalloonReportPoint(app::World& world, ReportAnchor anchor) {
   const platform::Control& control =
-      anchor == ReportAnchor::Button2 ? static_cast<const platform::Control&>(*world.main.button2)
-                                      : *world.main.balloon1;
+      anchor == ReportAnchor::CopyButton
+          ? static_cast<const platform::Control&>(*world.main.copyButton)
+          : *world.main.balloonTip;
   const platform::Window& window = *world.main.window;
   const int controlLeft = control.left();
   const int windowLeft = window.left();
   const int controlTop = control.top();
   const int windowTop = window.top();
   ReportPoint point{controlLeft + windowLeft, controlTop + windowTop};
-  if (anchor == ReportAnchor::Button2) {
-    point.x += kButton2OffsetX;
-    point.y += kButton2OffsetY;
+  if (anchor == ReportAnchor::CopyButton) {
+    point.x += kCopyButtonOffsetX;
+    point.y += kCopyButtonOffsetY;
   }
   return point;
 }
 
 void ShowBalloonReport(app::World& world, const std::string& text, ReportAnchor anchor) {
   const ReportPoint point = BalloonReportPoint(world, anchor);
-  world.main.balloon1->popup(point.x, point.y, text, -1, false);
+  world.main.balloonTip->popup(point.x, point.y, text, -1, false);
 }
 
 void ShowSearchReport(app::World& world, const std::string& body) {

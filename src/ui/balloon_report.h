@@ -13,7 +13,7 @@ inline constexpr std::string_view kSearchReportHead = "搜寻结果\r\n\r\n";
 
 // Where a report appears: at 气球提示框1's own place, or just above 按钮2 for the copy and view
 // commands. Both are offsets from MainWindow's place on the screen, so reports follow the window.
-enum class ReportAnchor { BalloonPoint, Button2 };
+enum class ReportAnchor { BalloonPoint, CopyButton };
 
 struct ReportPoint {
   int x = 0;

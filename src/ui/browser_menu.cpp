@@ -20,8 +20,8 @@ platform::Handle FirstChildDown(platform::Win32& win32, platform::Handle parent,
 }  // namespace
 
 void InstallBrowserMenuHook(app::World& world) {
-  HookBrowserControl(world, *world.main.browser1, *world.main.window, *world.main.menu);
-  world.main.progress1->setPosition(0);
+  HookBrowserControl(world, *world.main.browser, *world.main.window, *world.main.operationsMenu);
+  world.main.progressBar->setPosition(0);
 }
 
 void HookBrowserControl(app::World& world, platform::Control& browser, platform::Window& owner,

@@ -41,17 +41,17 @@ std::string ShownDeclaration(app::World& world) {
 }  // namespace
 
 void CopyDeclaration(app::World& world) {
-  platform::Button& button2 = *world.main.button2;
-  button2.setDisabled(true);
+  platform::Button& copyButton = *world.main.copyButton;
+  copyButton.setDisabled(true);
   const std::string declaration = ShownDeclaration(world);
   if (!declaration.empty()) {
     world.platform.clipboard.setText(declaration);
-    world.main.progress1->setPosition(kDoneProgress);
-    ShowBalloonReport(world, kCopiedReport, ReportAnchor::Button2);
-    button2.setDisabled(false);
+    world.main.progressBar->setPosition(kDoneProgress);
+    ShowBalloonReport(world, kCopiedReport, ReportAnchor::CopyButton);
+    copyButton.setDisabled(false);
   } else {
-    button2.setDisabled(false);
-    ShowBalloonReport(world, kCopyFailedReport, ReportAnchor::Button2);
+    copyButton.setDisabled(false);
+    ShowBalloonReport(world, kCopyFailedReport, ReportAnchor::CopyButton);
   }
 }
 
@@ -70,15 +70,15 @@ void ViewDeclaration(app::World& world) {
   }
   const std::string declaration = ShownDeclaration(world);
   if (declaration.empty()) {
-    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::Button2);
+    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::CopyButton);
     return;
   }
   const std::string viewerText = kViewerFileHeader + declaration;
-  world.main.progress1->setPosition(kDoneProgress);
+  world.main.progressBar->setPosition(kDoneProgress);
   // A viewer file that could not be written would open empty or stale in the viewer.
   if (!world.platform.files.writeAll(world.platform.folders.temporaryFolder() + kViewerFileName,
                                      viewerText)) {
-    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::Button2);
+    ShowBalloonReport(world, kViewFailedReport, ReportAnchor::CopyButton);
     return;
   }
   app::Pause(world, 100, app::PauseUnit::Milliseconds);

@@ -52,7 +52,7 @@ void OnCategoryLinkClicked(app::World& world, const std::string& eventName) {
 }
 
 void OnBrowserNavigate(app::World& world) {
-  const std::string address = world.main.browser1->address();
+  const std::string address = world.main.browser->address();
   // Only what follows the temporary folder tells a step: the folder's own path may hold the words
   // too, and the page file's address must never count as one.
   const std::string folder = world.platform.folders.temporaryFolder();

@@ -6,7 +6,7 @@
 namespace velmora::ui {
 
 void OnSplashLoadTimer(app::World& world) {
-  world.splash.timer1->setPeriod(0);
+  world.splash.loadTimer->setPeriod(0);
   store::LoadDocumentation(world);
   // Closed while it loaded, the splash hands over to no window: the tray icon is the way back.
   // Without a system tray nothing would lead to the program, which would run on unseen.
@@ -16,7 +16,7 @@ void OnSplashLoadTimer(app::World& world) {
 }
 
 void OnSplashCloseTimer(app::World& world) {
-  world.splash.timer2->setPeriod(0);
+  world.splash.closeTimer->setPeriod(0);
   world.main.window->setVisible(true);
   world.splash.window->destroy();
 }

@@ -82,7 +82,7 @@ TEST_F(DeclarationCommandsGuiTest, Button2PutsTheDeclarationOnTheClipboardAndSay
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(QStringLiteral("before"));
   QSignalSpy changed(clipboard, &QClipboard::dataChanged);
-  QWidget* button = qt::HandleRegistry::instance().widget(world().main.button2->handle());
+  QWidget* button = qt::HandleRegistry::instance().widget(world().main.copyButton->handle());
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
 

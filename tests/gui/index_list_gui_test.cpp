@@ -33,8 +33,8 @@ class IndexListGuiTest : public ProgramTest {
     ASSERT_TRUE(waitUntil([&] { return index()->isVisible(); }));
   }
 
-  QListWidget* index() { return widgetOf<QListWidget>(world().main.list1); }
-  QLineEdit* filterBox() { return widgetOf<QLineEdit>(world().main.edit1); }
+  QListWidget* index() { return widgetOf<QListWidget>(world().main.indexList); }
+  QLineEdit* filterBox() { return widgetOf<QLineEdit>(world().main.filterEdit); }
   const std::vector<std::string>& history() { return world().globals.pageHistory; }
 
   QListWidgetItem* item(const char* name) {
@@ -98,7 +98,7 @@ TEST_F(IndexListGuiTest, ArrowKeysAndEnterInTheListShowTheItemTheyChoose) {
   EXPECT_EQ(history().size(), before + 2);
   EXPECT_EQ(history().back(), second->text().toStdString());
   EXPECT_TRUE(second->isSelected());
-  EXPECT_EQ(world().main.list1->selectedIndex(), 1);
+  EXPECT_EQ(world().main.indexList->selectedIndex(), 1);
 }
 
 TEST_F(IndexListGuiTest, TheEqualPassScrollsItsItemIntoView) {

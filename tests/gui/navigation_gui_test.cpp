@@ -72,7 +72,7 @@ class NavigationGuiTest : public ProgramTest {
     EXPECT_TRUE(run->waitUntilShowing(QString::fromUtf8(pageText))) << pageText;
     EXPECT_EQ(run->browser().front().page()->url(),
               QUrl::fromLocalFile(temporary.filePath(QStringLiteral("Tem.htm"))));
-    EXPECT_EQ(run->world().main.browser1->address(),
+    EXPECT_EQ(run->world().main.browser->address(),
               qt::windowsPath(temporary.filePath(QStringLiteral("Tem.htm"))));
   }
 };

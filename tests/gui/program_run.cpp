@@ -56,7 +56,7 @@ void ProgramRun::closeSplashWhileLoading() {
   splashCloser_ = std::make_unique<QTimer>();
   QObject::connect(splashCloser_.get(), &QTimer::timeout, [this] {
     platform::Window* splash = world_->splash.window;
-    if (splash == nullptr || world_->splash.transparentLabel1->caption().empty()) return;
+    if (splash == nullptr || world_->splash.statusLabel->caption().empty()) return;
     QWidget* widget = qt::HandleRegistry::instance().widget(splash->handle());
     if (widget == nullptr || widget->windowHandle() == nullptr || !widget->isVisible()) return;
     splashCloser_->stop();
@@ -67,7 +67,7 @@ void ProgramRun::closeSplashWhileLoading() {
 }
 
 qt::QtBrowser& ProgramRun::browser() {
-  return static_cast<qt::QtBrowser&>(*world_->main.browser1);
+  return static_cast<qt::QtBrowser&>(*world_->main.browser);
 }
 
 QWidget* ProgramRun::pageInput() {
@@ -125,13 +125,13 @@ QVariant ProgramRun::runScript(const QString& script) {
 
 std::vector<std::string> ProgramRun::indexNames() const {
   std::vector<std::string> names;
-  const platform::ListBox& list = *world_->main.list1;
+  const platform::ListBox& list = *world_->main.indexList;
   for (int i = 0; i < list.count(); ++i) names.push_back(list.itemText(i));
   return names;
 }
 
 QAction* ProgramRun::menuAction(const QString& caption) {
-  auto* menu = static_cast<qt::QtMenu*>(world_->main.menu);
+  auto* menu = static_cast<qt::QtMenu*>(world_->main.operationsMenu);
   for (QAction* action : menu->menu()->actions()) {
     if (action->text() == caption) return action;
   }
@@ -139,7 +139,7 @@ QAction* ProgramRun::menuAction(const QString& caption) {
 }
 
 void ProgramTest::openTab(int tab) {
-  auto* bar = widgetOf<QWidget>(world().main.tabs1)->findChild<QTabBar*>();
+  auto* bar = widgetOf<QWidget>(world().main.tabs)->findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
   ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
@@ -147,8 +147,9 @@ void ProgramTest::openTab(int tab) {
 
 std::vector<std::function<void()>> ProgramTest::hideCommands() {
   return {[this] {
-            QTest::mouseClick(qt::HandleRegistry::instance().widget(world().main.button4->handle()),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                qt::HandleRegistry::instance().widget(world().main.hideButton->handle()),
+                Qt::LeftButton);
           },
           [this] { run->menuAction(QStringLiteral("隐藏"))->trigger(); }};
 }

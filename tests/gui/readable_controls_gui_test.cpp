@@ -48,10 +48,10 @@ class ReadableControlsGuiTest : public ProgramTest {
 TEST_F(ReadableControlsGuiTest, TheModeBoxIsAsHighAsItsFontAndDropsItsListBelowItself) {
   ASSERT_NO_FATAL_FAILURE(startProgramShowingIndex());
   ASSERT_NO_FATAL_FAILURE(openTab(kSearchTab));
-  auto* modes = widgetOf<QComboBox>(world().main.combo1);
+  auto* modes = widgetOf<QComboBox>(world().main.modeCombo);
   ASSERT_TRUE(waitUntil([&] { return modes->isVisible(); }));
 
-  EXPECT_EQ(world().main.combo1->height(), 11) << "the form keeps its design";
+  EXPECT_EQ(world().main.modeCombo->height(), 11) << "the form keeps its design";
   EXPECT_EQ(modes->height(), modes->sizeHint().height());
   EXPECT_GE(modes->height(), modes->fontMetrics().height() + 4) << "the mode text is whole";
   EXPECT_LE(modes->height(), 26);
@@ -88,7 +88,7 @@ TEST_F(ReadableControlsGuiTest, TheSplashStatusLineShowsBothItsLinesWhole) {
   QImage picture;
   QTimer taker;
   QObject::connect(&taker, &QTimer::timeout, [&] {
-    const std::string caption = world().splash.transparentLabel1->caption();
+    const std::string caption = world().splash.statusLabel->caption();
     QWidget* splash = qt::HandleRegistry::instance().widget(world().splash.window->handle());
     if (caption.find("\r\n") == std::string::npos || splash == nullptr || !splash->isVisible() ||
         caption.size() < 24) {
@@ -102,7 +102,7 @@ TEST_F(ReadableControlsGuiTest, TheSplashStatusLineShowsBothItsLinesWhole) {
   taker.stop();
   savePicture(picture, "splash_status_two_lines.png");
 
-  auto* status = widgetOf<QLabel>(world().splash.transparentLabel1);
+  auto* status = widgetOf<QLabel>(world().splash.statusLabel);
   const QRect room = status->contentsRect();
   ASSERT_EQ(room.height(), 28);
   const QString twoLines = QStringLiteral("正载入[12%]\nGetMessage_gjpqy");
@@ -143,7 +143,7 @@ QTextCharFormat formatAt(QTextDocument* document, int position) {
 
 TEST_F(ReadableControlsGuiTest, ACategoryLinkUnderThePointerIsBlueAndUnderlined) {
   ASSERT_NO_FATAL_FAILURE(startProgramShowingIndex());
-  auto* list = widgetOf<QTextBrowser>(world().main.hyperText1);
+  auto* list = widgetOf<QTextBrowser>(world().main.categoryBox);
   ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
   QTextDocument* document = list->document();
   const int network = linkPosition(document, QStringLiteral("网络函数"));

@@ -37,14 +37,14 @@ class SearchGuiTest : public ProgramTest {
   }
 
   app::MainWindowControls& main() { return world().main; }
-  QLineEdit* filterBox() { return widgetOf<QLineEdit>(main().edit1); }
-  QLineEdit* keywordBox() { return widgetOf<QLineEdit>(main().edit2); }
-  QPushButton* searchButton() { return widgetOf<QPushButton>(main().button1); }
-  QComboBox* modes() { return widgetOf<QComboBox>(main().combo1); }
-  QListWidget* index() { return widgetOf<QListWidget>(main().list1); }
-  QListWidget* results() { return widgetOf<QListWidget>(main().list2); }
+  QLineEdit* filterBox() { return widgetOf<QLineEdit>(main().filterEdit); }
+  QLineEdit* keywordBox() { return widgetOf<QLineEdit>(main().keywordEdit); }
+  QPushButton* searchButton() { return widgetOf<QPushButton>(main().searchButton); }
+  QComboBox* modes() { return widgetOf<QComboBox>(main().modeCombo); }
+  QListWidget* index() { return widgetOf<QListWidget>(main().indexList); }
+  QListWidget* results() { return widgetOf<QListWidget>(main().resultList); }
   qt::BalloonPopup& balloon() {
-    return static_cast<qt::QtBalloonTip*>(main().balloon1)->popupWidget();
+    return static_cast<qt::QtBalloonTip*>(main().balloonTip)->popupWidget();
   }
 
   // A click on the tab's title in the tab bar, as the user changes tabs.
@@ -70,7 +70,7 @@ class SearchGuiTest : public ProgramTest {
     QInputMethodEvent commit;
     commit.setCommitString(word);
     QCoreApplication::sendEvent(box, &commit);
-    ASSERT_EQ(main().edit2->text(), gbk(keyword));
+    ASSERT_EQ(main().keywordEdit->text(), gbk(keyword));
   }
 
   void pressSearch() {
@@ -201,8 +201,8 @@ TEST_F(SearchGuiTest, SecondPressStopsARunningDescriptionSearch) {
   ASSERT_TRUE(waitUntilIdle());
   EXPECT_TRUE(waitForReport(QStringLiteral("用户冲断")));
   EXPECT_TRUE(waitUntil([&] { return keywordBox()->isEnabled(); }));
-  EXPECT_EQ(main().button1->tag(), gbk("搜"));
-  EXPECT_LT(results()->count(), main().list1->count());
+  EXPECT_EQ(main().searchButton->tag(), gbk("搜"));
+  EXPECT_LT(results()->count(), main().indexList->count());
 }
 
 TEST_F(SearchGuiTest, EachOccurrencePressShowsTheNextPageHoldingTheKeyword) {

@@ -37,9 +37,9 @@ TEST_F(StartupFoldersGuiTest, ARelativeOrUncleanTmpdirStillGetsThePageLoadedRepo
     run = std::make_unique<ProgramRun>(folders.temporary, folders.program);
     run->start();
     ASSERT_TRUE(run->waitUntilLoaded()) << tmpdir.toStdString();
-    EXPECT_EQ(world().main.browser1->address(), qt::windowsPath(pageFile)) << tmpdir.toStdString();
+    EXPECT_EQ(world().main.browser->address(), qt::windowsPath(pageFile)) << tmpdir.toStdString();
     // The browser's report of the loaded page resets the progress bar that ShowPage left full.
-    EXPECT_TRUE(waitUntil([this] { return world().main.progress1->position() == 0; }, 30000))
+    EXPECT_TRUE(waitUntil([this] { return world().main.progressBar->position() == 0; }, 30000))
         << tmpdir.toStdString();
     run.reset();
   }

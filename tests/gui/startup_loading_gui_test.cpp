@@ -42,7 +42,7 @@ class StartupLoadingGuiTest : public ProgramTest {
  protected:
   QString cacheFile() const { return program.filePath(QStringLiteral("List.Dll")); }
   QString pageFile() const { return temporary.filePath(QStringLiteral("Tem.htm")); }
-  std::string splashCaption() { return run->world().splash.transparentLabel1->caption(); }
+  std::string splashCaption() { return run->world().splash.statusLabel->caption(); }
 
   void expectIndexPageRecordedTwice() {
     const app::Globals& globals = run->world().globals;
@@ -85,8 +85,8 @@ TEST_F(StartupLoadingGuiTest, TheFirstStartScansWritesTheCacheAndShowsTheIndexPa
   }
 
   // The browser's address is the page file's path, as the system forms it and as the folder is.
-  EXPECT_EQ(world.main.browser1->address(), store::TempPageFilePath(world));
-  EXPECT_EQ(world.main.browser1->address(), qt::windowsPath(pageFile()));
+  EXPECT_EQ(world.main.browser->address(), store::TempPageFilePath(world));
+  EXPECT_EQ(world.main.browser->address(), qt::windowsPath(pageFile()));
   expectIndexPageRecordedTwice();
 
   ASSERT_TRUE(run->waitUntilShown());
@@ -112,7 +112,7 @@ TEST_F(StartupLoadingGuiTest, ASecondStartFillsTheIndexFromTheCacheInTheReverseO
   EXPECT_EQ(run->indexNames(), reversed);
   // Read, not written again.
   EXPECT_EQ(readBytes(cacheFile()), sealed);
-  EXPECT_EQ(run->world().main.browser1->address(), qt::windowsPath(pageFile()));
+  EXPECT_EQ(run->world().main.browser->address(), qt::windowsPath(pageFile()));
   expectIndexPageRecordedTwice();
 
   ASSERT_TRUE(run->waitUntilShown());

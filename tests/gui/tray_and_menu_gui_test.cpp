@@ -61,20 +61,20 @@ class TrayAndMenuGuiTest : public TrayDesktopTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWidget()));
   }
 
-  QMenu* operations() { return static_cast<qt::QtMenu*>(world().main.menu)->menu(); }
+  QMenu* operations() { return static_cast<qt::QtMenu*>(world().main.operationsMenu)->menu(); }
 
   // The page-loaded handler has run for the page shown last: it leaves 进度条1 at 0, where the
   // rendering left it at 100.
   bool waitUntilPageLoaded() {
     return waitUntil([this] {
-      return world().globals.popupOwner != nullptr && world().main.progress1->position() == 0 &&
+      return world().globals.popupOwner != nullptr && world().main.progressBar->position() == 0 &&
              run->pageInput() != nullptr;
     });
   }
 
   void showAndWait(const char* name) {
     store::ShowPage(world(), gbk(name));
-    ASSERT_EQ(world().main.progress1->position(), 100);
+    ASSERT_EQ(world().main.progressBar->position(), 100);
     ASSERT_TRUE(waitUntilPageLoaded()) << name;
   }
 
@@ -90,7 +90,7 @@ class TrayAndMenuGuiTest : public TrayDesktopTest {
   }
 
   QWidget* categoryList() {
-    auto* box = static_cast<qt::QtControl<platform::HyperTextBox>*>(world().main.hyperText1);
+    auto* box = static_cast<qt::QtControl<platform::HyperTextBox>*>(world().main.categoryBox);
     return static_cast<QTextBrowser*>(box->widget())->viewport();
   }
 
@@ -134,9 +134,9 @@ TEST_F(TrayAndMenuGuiTest, ARightButtonReleaseOverThePageOpensTheOperationsMenuO
 TEST_F(TrayAndMenuGuiTest, Button4HidesTheWindowAndTheTrayIconBringsItBack) {
   QSystemTrayIcon* tray = toolkit().trayIcon();
   ASSERT_NE(tray, nullptr);
-  QWidget* button4 = qt::HandleRegistry::instance().widget(world().main.button4->handle());
-  ASSERT_NE(button4, nullptr);
-  QTest::mouseClick(button4, Qt::LeftButton);
+  QWidget* hideButton = qt::HandleRegistry::instance().widget(world().main.hideButton->handle());
+  ASSERT_NE(hideButton, nullptr);
+  QTest::mouseClick(hideButton, Qt::LeftButton);
   ASSERT_TRUE(waitUntil([this] { return !mainWidget()->isVisible(); }));
   EXPECT_FALSE(mainWidget()->isMinimized()) << "hidden as it was";
   EXPECT_FALSE(world().main.window->visible());
@@ -209,7 +209,7 @@ TEST_F(TrayDesktopTest, TheSplashClosedWhileLoadingLeavesTheTrayIconToLeadBack) 
   ASSERT_TRUE(run->waitUntilLoaded());
   ASSERT_TRUE(run->splashClosedWhileLoading());
   EXPECT_FALSE(world.splash.window->exists());
-  EXPECT_EQ(world.splash.timer2->period(), 0) << "时钟2 was never started";
+  EXPECT_EQ(world.splash.closeTimer->period(), 0) << "时钟2 was never started";
   EXPECT_FALSE(world.main.window->visible());
   ASSERT_NE(toolkit().trayIcon(), nullptr);
   EXPECT_TRUE(toolkit().trayIcon()->isVisible());

@@ -68,24 +68,38 @@ TEST_F(StartProgramTest, TheSplashWindowIsLoadedModelessWhileMainWindowStaysHidd
     EXPECT_TRUE(world.main.window->exists());
     EXPECT_FALSE(world.main.window->visible());
     EXPECT_TRUE(world.splash.window->visible());
-    EXPECT_EQ(world.splash.timer1->period(), 300);
-    EXPECT_EQ(world.splash.timer2->period(), 0);
-    EXPECT_EQ(world.splash.transparentLabel1->caption(), "");
+    EXPECT_EQ(world.splash.loadTimer->period(), 300);
+    EXPECT_EQ(world.splash.closeTimer->period(), 0);
+    EXPECT_EQ(world.splash.statusLabel->caption(), "");
   });
 }
 
 TEST_F(StartProgramTest, TheWorldKnowsEveryControlOfBothWindows) {
   Run([this] {
     const MainWindowControls& main = world.main;
-    const std::vector<const void*> controls = {
-        main.window,         main.browser1,       main.tabs1,
-        main.button1,        main.button2,        main.button3,
-        main.button4,        main.progress1,      main.balloon1,
-        main.hyperText1,     main.list1,          main.list2,
-        main.label1,         main.label2,         main.label3,
-        main.edit1,          main.edit2,          main.combo1,
-        main.menu,           world.splash.window, world.splash.transparentLabel1,
-        world.splash.timer1, world.splash.timer2};
+    const std::vector<const void*> controls = {main.window,
+                                               main.browser,
+                                               main.tabs,
+                                               main.searchButton,
+                                               main.copyButton,
+                                               main.exitButton,
+                                               main.hideButton,
+                                               main.progressBar,
+                                               main.balloonTip,
+                                               main.categoryBox,
+                                               main.indexList,
+                                               main.resultList,
+                                               main.filterLabel,
+                                               main.keywordLabel,
+                                               main.modeLabel,
+                                               main.filterEdit,
+                                               main.keywordEdit,
+                                               main.modeCombo,
+                                               main.operationsMenu,
+                                               world.splash.window,
+                                               world.splash.statusLabel,
+                                               world.splash.loadTimer,
+                                               world.splash.closeTimer};
     for (std::size_t i = 0; i < controls.size(); ++i) EXPECT_NE(controls[i], nullptr) << i;
   });
 }
@@ -120,10 +134,10 @@ TEST_F(StartProgramTest, TheEndStopsARunningSearchBeforeTheDocumentationGoesAway
   std::atomic<std::size_t> seenAtItsEnd{0};
   Run([this, &seenAtItsEnd] {
     world.globals.documentationText = "the documentation";
-    world.main.button1->setTag("冲断");
+    world.main.searchButton->setTag("冲断");
     world.searchWorkerRunning = true;
     fake.threads.startThread([this, &seenAtItsEnd] {
-      while (world.main.button1->tag() != "搜") std::this_thread::yield();
+      while (world.main.searchButton->tag() != "搜") std::this_thread::yield();
       seenAtItsEnd = world.globals.documentationText.size();
       world.searchWorkerRunning = false;
     });

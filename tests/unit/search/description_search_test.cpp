@@ -41,21 +41,21 @@ class DescriptionSearchTest : public ::testing::Test {
   // item.
   void Search(const std::string& keyword, int mode, int stopAfter = 0) {
     w.threads.hold = true;
-    w.edit2().setText(keyword);
-    w.combo1().setCurrent(mode);
+    w.keywordEdit().setText(keyword);
+    w.modeCombo().setCurrent(mode);
     StartSearch(w.world);
-    w.world.main.button1 = &w.button1();
+    w.world.main.searchButton = &w.searchButton();
     if (stopAfter > 0) {
-      gate =
-          std::make_unique<GatedButton>(w.button1(), stopAfter, [this] { StartSearch(w.world); });
-      w.world.main.button1 = gate.get();
+      gate = std::make_unique<GatedButton>(w.searchButton(), stopAfter,
+                                           [this] { StartSearch(w.world); });
+      w.world.main.searchButton = gate.get();
     }
     w.threads.runHeld();
   }
   void ExpectIdle() {
-    EXPECT_EQ(w.button1().tag(), "搜");
-    EXPECT_EQ(w.button1().caption(), "搜");
-    EXPECT_FALSE(w.edit2().disabled());
+    EXPECT_EQ(w.searchButton().tag(), "搜");
+    EXPECT_EQ(w.searchButton().caption(), "搜");
+    EXPECT_FALSE(w.keywordEdit().disabled());
     EXPECT_FALSE(w.world.searchWorkerRunning.load());
   }
 
@@ -84,7 +84,7 @@ TEST_F(DescriptionSearchTest, EachModeSearchesItsPartOfThePagesWithTheCell) {
   };
   for (const Case& c : cases) {
     Search("beep", c.mode);
-    EXPECT_EQ(w.list2().items(), c.hits) << c.mode;
+    EXPECT_EQ(w.resultList().items(), c.hits) << c.mode;
     ExpectIdle();
   }
 }
@@ -93,14 +93,14 @@ TEST_F(DescriptionSearchTest, TheCellTextItselfIsNoHit) {
   w.loadPages({FunctionPage("Plain", "no table word", "x"),
                FunctionPage("Named", "see the 参数表 below", "x")});
   Search("参数表", 2);
-  EXPECT_EQ(w.list2().items(), Names{"Named"});
+  EXPECT_EQ(w.resultList().items(), Names{"Named"});
 }
 
 TEST_F(DescriptionSearchTest, NoHitLeavesTheListEmptyAndReportsNothing) {
   w.loadPages(BeepPages(Numbered("Beep", 4)));
-  w.list2().addItem("from before");
+  w.resultList().addItem("from before");
   Search("whistle", 0);
-  EXPECT_EQ(w.list2().items(), Names{});
+  EXPECT_EQ(w.resultList().items(), Names{});
   EXPECT_TRUE(w.reports().empty());
   EXPECT_EQ(w.progress().maximum(), 4);
   EXPECT_EQ(w.progress().position(), 4);
@@ -118,7 +118,7 @@ TEST_F(DescriptionSearchTest, FortyHitsAreAllListedAndTheFirst31Reported) {
   const Names names = Numbered("Beep", 40);
   w.loadPages(BeepPages(names));
   Search("BEEP", 0);
-  EXPECT_EQ(w.list2().items(), names);
+  EXPECT_EQ(w.resultList().items(), names);
   Names newest(names.rend() - 31, names.rend());
   EXPECT_EQ(w.reports(), Names{ReportOf(newest, true)});
 }
@@ -128,7 +128,7 @@ TEST_F(DescriptionSearchTest, AStopAfterFiveHitsKeepsThemAndSaysSo) {
   w.loadPages(BeepPages(names));
   Search("beep", 0, 5);
   const Names five(names.begin(), names.begin() + 5);
-  EXPECT_EQ(w.list2().items(), five);
+  EXPECT_EQ(w.resultList().items(), five);
   EXPECT_EQ(w.reports(), Names{ReportOf(Names(five.rbegin(), five.rend()), false, "用户冲断\r\n")});
   // The worker's last position is item 5; the press that asked for the stop wrote 0 after it.
   const std::vector<int> positions = w.progress().positions();
@@ -154,40 +154,40 @@ TEST_F(DescriptionSearchTest, AWorkerOnItsOwnThreadWhileTheControlsAreRead) {
   // A bound for a worker that never ends, not a measure of its speed.
   const std::time_t deadline = std::time(nullptr) + 60;
 
-  w.edit2().setText("beep");
-  w.combo1().setCurrent(2);
+  w.keywordEdit().setText("beep");
+  w.modeCombo().setCurrent(2);
   StartSearch(w.world);  // a real thread
   int listed = 0;
   while (w.world.searchWorkerRunning.load() && std::time(nullptr) < deadline) {
-    const int count = w.list2().count();
+    const int count = w.resultList().count();
     EXPECT_GE(count, listed);  // the results only grow while the worker runs
     listed = count;
     std::this_thread::yield();
   }
   ASSERT_FALSE(w.world.searchWorkerRunning.load()) << "the worker did not end";
   w.fake.threads.joinAll();
-  EXPECT_EQ(w.list2().items(), names);
+  EXPECT_EQ(w.resultList().items(), names);
   EXPECT_EQ(w.progress().position(), 300);
   ExpectIdle();
 
   // Now the worker waits after item 120 until this thread has pressed 按钮1.
   std::latch reached(1);
   std::latch pressed(1);
-  GatedButton gated(w.button1(), 120, [&] {
+  GatedButton gated(w.searchButton(), 120, [&] {
     reached.count_down();
     pressed.wait();
   });
   w.threads.hold = true;
   StartSearch(w.world);
-  w.world.main.button1 = &gated;
+  w.world.main.searchButton = &gated;
   std::thread worker([this] { w.threads.runHeld(); });
   reached.wait();
-  EXPECT_EQ(w.button1().caption(), "冲断");
+  EXPECT_EQ(w.searchButton().caption(), "冲断");
   StartSearch(w.world);
-  EXPECT_EQ(w.button1().caption(), "搜");
+  EXPECT_EQ(w.searchButton().caption(), "搜");
   pressed.count_down();
   worker.join();
-  EXPECT_EQ(w.list2().items(), Names(names.begin(), names.begin() + 120));
+  EXPECT_EQ(w.resultList().items(), Names(names.begin(), names.begin() + 120));
   ExpectIdle();
 }
 

@@ -22,8 +22,8 @@ class KeywordSearchTest : public ::testing::Test {
     w.threads.hold = true;
   }
   void Press(const std::string& keyword, int mode) {
-    w.edit2().setText(keyword);
-    w.combo1().setCurrent(mode);
+    w.keywordEdit().setText(keyword);
+    w.modeCombo().setCurrent(mode);
     StartSearch(w.world);
   }
   // What the user sees of the search controls.
@@ -36,8 +36,8 @@ class KeywordSearchTest : public ::testing::Test {
     bool operator==(const Look&) const = default;
   };
   Look look() {
-    return {w.button1().tag(), w.button1().caption(), w.button1().disabled(), w.edit2().disabled(),
-            w.world.searchWorkerRunning.load()};
+    return {w.searchButton().tag(), w.searchButton().caption(), w.searchButton().disabled(),
+            w.keywordEdit().disabled(), w.world.searchWorkerRunning.load()};
   }
   const Look idle{"搜", "搜", false, false, false};
   const Look searching{"冲断", "冲断", false, true, true};
@@ -67,13 +67,13 @@ TEST_F(KeywordSearchTest, APressStartsTheWorkerWithTheKeywordAsTyped) {
 
   w.threads.runHeld();
   EXPECT_EQ(look(), idle);
-  EXPECT_EQ(w.list2().items(), Names{"Beep"});  // only "a beep now" holds the spaces
+  EXPECT_EQ(w.resultList().items(), Names{"Beep"});  // only "a beep now" holds the spaces
   EXPECT_EQ(w.reports(), Names{ReportOf({"Beep"})});
 }
 
 TEST_F(KeywordSearchTest, EnterPressesTheButtonAndOtherKeysDoNothing) {
-  w.edit2().setText("beep");
-  w.combo1().setCurrent(0);
+  w.keywordEdit().setText("beep");
+  w.modeCombo().setCurrent(0);
   OnKeywordKeyPressed(w.world, 'A');
   OnKeywordKeyPressed(w.world, 10);
   EXPECT_EQ(look(), idle);
@@ -85,7 +85,7 @@ TEST_F(KeywordSearchTest, EnterPressesTheButtonAndOtherKeysDoNothing) {
 TEST_F(KeywordSearchTest, WithoutAModeTheWorkerSearchesBothParts) {
   Press("utype", -1);
   w.threads.runHeld();
-  EXPECT_EQ(w.list2().items(), Names{"MessageBeep"});
+  EXPECT_EQ(w.resultList().items(), Names{"MessageBeep"});
 }
 
 TEST_F(KeywordSearchTest, ASecondPressAsksTheWorkerToStopAndAThirdIsIgnoredUntilItEnds) {
@@ -103,7 +103,7 @@ TEST_F(KeywordSearchTest, ASecondPressAsksTheWorkerToStopAndAThirdIsIgnoredUntil
   // The worker sees the request after its first item.
   w.threads.runHeld();
   EXPECT_EQ(look(), idle);
-  EXPECT_EQ(w.list2().items(), Names{"Beep"});
+  EXPECT_EQ(w.resultList().items(), Names{"Beep"});
   EXPECT_EQ(w.reports(), Names{ReportOf({"Beep"}, false, "用户冲断\r\n")});
   EXPECT_EQ(w.progress().position(), 1);
 
@@ -130,11 +130,11 @@ TEST_F(KeywordSearchTest, AWorkerThatCannotStartLeavesTheNextPressesUsable) {
 }
 
 TEST_F(KeywordSearchTest, TheOccurrenceModeRunsWithinThePressAndEndsIdle) {
-  const int focus = w.edit2().focusCount();
+  const int focus = w.keywordEdit().focusCount();
   Press("sound", 3);
   EXPECT_EQ(look(), idle);
   EXPECT_EQ(w.threads.started, 0);
-  EXPECT_EQ(w.edit2().focusCount(), focus + 1);
+  EXPECT_EQ(w.keywordEdit().focusCount(), focus + 1);
   EXPECT_EQ(w.progress().position(), 0);
   EXPECT_EQ(w.world.globals.pageHistory, (Names{"apiindex", "MessageBeep"}));
 }
@@ -142,7 +142,7 @@ TEST_F(KeywordSearchTest, TheOccurrenceModeRunsWithinThePressAndEndsIdle) {
 TEST_F(KeywordSearchTest, AChosenResultIsShownMarkedAndRecordedEachTime) {
   Press("sound", 2);
   w.threads.runHeld();
-  w.list2().userSelects(0);
+  w.resultList().userSelects(0);
   OnResultItemSelected(w.world);
   OnResultItemSelected(w.world);
   EXPECT_EQ(w.world.globals.pageHistory, (Names{"apiindex", "MessageBeep", "MessageBeep"}));

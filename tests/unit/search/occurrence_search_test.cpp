@@ -25,10 +25,10 @@ class OccurrenceSearchTest : public ::testing::Test {
   }
   // One press of 按钮1 in mode 3; the name in 列表框2 afterwards, or "-" when it is empty.
   std::string Press(const std::string& keyword) {
-    w.edit2().setText(keyword);
-    w.combo1().setCurrent(3);
+    w.keywordEdit().setText(keyword);
+    w.modeCombo().setCurrent(3);
     StartSearch(w.world);
-    const Names items = w.list2().items();
+    const Names items = w.resultList().items();
     return items.empty() ? "-" : items.size() == 1 ? items.front() : "several";
   }
   std::string reportBody() {
@@ -44,17 +44,17 @@ class OccurrenceSearchTest : public ::testing::Test {
 };
 
 TEST_F(OccurrenceSearchTest, TheFirstPressShowsThePageOfTheFirstOccurrence) {
-  const int focus = w.edit2().focusCount();
+  const int focus = w.keywordEdit().focusCount();
   EXPECT_EQ(Press("FOO"), "Alpha");
   EXPECT_EQ(w.reports(), Names{std::string(kTitle) + "Alpha"});
   EXPECT_EQ(w.world.globals.pageHistory, (Names{"apiindex", "Alpha"}));
   EXPECT_NE(w.tempPage().find(std::string(store::kKeywordMarkOpen) + "FOO"), std::string::npos);
   EXPECT_EQ(atCursor(12), store::kPageSeparator);
-  EXPECT_EQ(w.button1().caption(), "搜");
-  EXPECT_EQ(w.button1().tag(), "搜");
-  EXPECT_FALSE(w.button1().disabled());
-  EXPECT_FALSE(w.edit2().disabled());
-  EXPECT_EQ(w.edit2().focusCount(), focus + 1);
+  EXPECT_EQ(w.searchButton().caption(), "搜");
+  EXPECT_EQ(w.searchButton().tag(), "搜");
+  EXPECT_FALSE(w.searchButton().disabled());
+  EXPECT_FALSE(w.keywordEdit().disabled());
+  EXPECT_EQ(w.keywordEdit().focusCount(), focus + 1);
   EXPECT_EQ(w.progress().position(), 0);
 }
 
@@ -84,8 +84,8 @@ TEST_F(OccurrenceSearchTest, AKeywordFoundNowhereKeepsTheResultsBefore) {
   EXPECT_EQ(reportBody(), "Sorry! \r\n没有与\"nowhere\"相关的资料。");
   EXPECT_EQ(w.world.globals.searchCursor, -1);
   EXPECT_EQ(w.world.globals.pageHistory.size(), history);
-  EXPECT_FALSE(w.button1().disabled());
-  EXPECT_FALSE(w.edit2().disabled());
+  EXPECT_FALSE(w.searchButton().disabled());
+  EXPECT_FALSE(w.keywordEdit().disabled());
   // From -1 the next press, with any keyword, starts at the beginning.
   EXPECT_EQ(Press("foo"), "Alpha");
 }
@@ -104,8 +104,8 @@ TEST_F(OccurrenceSearchTest, AWrapAroundIntoTheFirstPageNameShowsNothing) {
   EXPECT_EQ(Press("apiindex"), "-");
   EXPECT_EQ(w.reports().size(), reports);
   EXPECT_EQ(w.world.globals.pageHistory.size(), history);
-  EXPECT_EQ(w.button1().caption(), "搜");
-  EXPECT_FALSE(w.edit2().disabled());
+  EXPECT_EQ(w.searchButton().caption(), "搜");
+  EXPECT_FALSE(w.keywordEdit().disabled());
 }
 
 TEST_F(OccurrenceSearchTest, APageWhoseHtmlOpensInCapitalsIsCreditedWithItsOwnOccurrences) {

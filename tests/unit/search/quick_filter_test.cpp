@@ -33,20 +33,20 @@ class QuickFilterTest : public ::testing::Test {
     w.load({"GetWindow", "GetWindowText", "GetWindowTextLength", "SetWindowTextA", "MessageBox"});
   }
   void Type(const std::string& text) {
-    w.edit1().setText(text);
+    w.filterEdit().setText(text);
     OnFilterTextChanged(w.world);
   }
   // 编辑框1 is back with the user: enabled and focused once more than before.
   void ExpectFilterBoxReleased(int focusBefore) {
-    EXPECT_FALSE(w.edit1().disabled());
-    EXPECT_EQ(w.edit1().focusCount(), focusBefore + 1);
+    EXPECT_FALSE(w.filterEdit().disabled());
+    EXPECT_EQ(w.filterEdit().focusCount(), focusBefore + 1);
   }
 
   SearchWorld w;
 };
 
 TEST_F(QuickFilterTest, TheNameTypedInAnotherCaseAloneIsSelected) {
-  const int focus = w.edit1().focusCount();
+  const int focus = w.filterEdit().focusCount();
   Type("getwindowtext");
   // GetWindowTextLength begins with the text but stays unselected.
   EXPECT_EQ(w.selected(), Names{"GetWindowText"});
@@ -70,7 +70,7 @@ TEST(QuickFilterReport, ShowsAtMost31NamesAndMarksTheRest) {
     Names names = Numbered("Reg", hits);
     names.insert(names.begin(), "CloseHandle");
     w.load(names);
-    w.edit1().setText("reg");
+    w.filterEdit().setText("reg");
     OnFilterTextChanged(w.world);
     EXPECT_EQ(static_cast<int>(w.selected().size()), hits);
     // The list keeps the first 31 found, the 31st at the top; later ones only add the mark.
@@ -81,7 +81,7 @@ TEST(QuickFilterReport, ShowsAtMost31NamesAndMarksTheRest) {
 }
 
 TEST_F(QuickFilterTest, NamesThatHoldTheTextAreSelectedAndEnterThenDoesNothing) {
-  const int focus = w.edit1().focusCount();
+  const int focus = w.filterEdit().focusCount();
   Type("wtext");
   Type("WindowText");
   EXPECT_EQ(w.selected(), (Names{"GetWindowText", "GetWindowTextLength", "SetWindowTextA"}));
@@ -92,9 +92,9 @@ TEST_F(QuickFilterTest, NamesThatHoldTheTextAreSelectedAndEnterThenDoesNothing) 
   EXPECT_EQ(w.world.globals.filterCursor, 6);
   ExpectFilterBoxReleased(focus + 1);
 
-  w.list1().setCurrent(4);
+  w.indexList().setCurrent(4);
   FindNextInIndex(w.world, kEnter, 0);
-  EXPECT_EQ(w.list1().current(), 4);
+  EXPECT_EQ(w.indexList().current(), 4);
   EXPECT_EQ(w.world.globals.filterCursor, 6);
 }
 
@@ -103,7 +103,7 @@ TEST_F(QuickFilterTest, ATextFoundNowhereSelectsAndReportsNothing) {
   for (const std::string text : {"Zebra", "GetWindowText "}) {
     Type("Get");
     const std::size_t reports = w.reports().size();
-    const int focus = w.edit1().focusCount();
+    const int focus = w.filterEdit().focusCount();
     Type(text);
     EXPECT_EQ(w.selected(), Names{}) << text;
     EXPECT_EQ(w.reports().size(), reports) << text;
@@ -117,7 +117,7 @@ TEST_F(QuickFilterTest, AnEmptyTextDeselectsEverythingAndLeavesTheProgressAlone)
   Type("GetWindowT");
   const std::size_t reports = w.reports().size();
   const std::vector<int> positions = w.progress().positions();
-  const int focus = w.edit1().focusCount();
+  const int focus = w.filterEdit().focusCount();
   Type("");
   EXPECT_EQ(w.selected(), Names{});
   EXPECT_EQ(w.reports().size(), reports);
@@ -127,20 +127,20 @@ TEST_F(QuickFilterTest, AnEmptyTextDeselectsEverythingAndLeavesTheProgressAlone)
 
 TEST(QuickFilterEmptyIndex, TheThirdPassEndsAtOneWithAnEmptyBar) {
   SearchWorld w;
-  w.edit1().setText("Get");
+  w.filterEdit().setText("Get");
   OnFilterTextChanged(w.world);
   EXPECT_EQ(w.progress().maximum(), 0);
   EXPECT_EQ(w.world.globals.filterCursor, 1);
   EXPECT_TRUE(w.reports().empty());
-  EXPECT_FALSE(w.edit1().disabled());
+  EXPECT_FALSE(w.filterEdit().disabled());
 }
 
 TEST_F(QuickFilterTest, EnterWalksOnThroughTheNamesThatHoldTheText) {
-  w.edit1().setText("windowtext");
+  w.filterEdit().setText("windowtext");
   std::vector<int> currents;
   for (int press = 0; press < 4; ++press) {
     FindNextInIndex(w.world, kEnter, 0);
-    currents.push_back(w.list1().current());
+    currents.push_back(w.indexList().current());
   }
   // After SetWindowTextA nothing further holds the text; the last test was the last item.
   EXPECT_EQ(currents, (std::vector<int>{1, 2, 3, 3}));
@@ -150,10 +150,10 @@ TEST_F(QuickFilterTest, EnterWalksOnThroughTheNamesThatHoldTheText) {
 }
 
 TEST_F(QuickFilterTest, KeysOtherThanEnterDoNothing) {
-  w.edit1().setText("Message");
+  w.filterEdit().setText("Message");
   FindNextInIndex(w.world, 'M', 0);
   FindNextInIndex(w.world, 10, 13);
-  EXPECT_EQ(w.list1().current(), -1);
+  EXPECT_EQ(w.indexList().current(), -1);
   EXPECT_EQ(w.world.globals.filterCursor, 0);
 }
 
@@ -161,7 +161,7 @@ TEST(QuickFilterChoice, ChoosingANameShowsItsPageUnmarkedAndRecordsIt) {
   SearchWorld w;
   w.loadPages({{"GetWindow", "<html>window</html>"}, {"MessageBox", "<html>box text</html>"}});
   w.world.globals.searchKeyword = "text";
-  w.list1().userSelects(1);
+  w.indexList().userSelects(1);
   OnIndexItemSelected(w.world);
   EXPECT_EQ(w.world.globals.pageHistory, (Names{"apiindex", "MessageBox"}));
   EXPECT_EQ(w.tempPage().find(store::kKeywordMarkOpen), std::string::npos);

@@ -31,32 +31,32 @@ class SearchRoutesTest : public ::testing::Test {
 
 TEST_F(SearchRoutesTest, TheFilterBoxAndTheIndex) {
   using platform::EventKind;
-  w.edit1().setText("getwindowtext");
+  w.filterEdit().setText("getwindowtext");
   Raise(EventKind::TextChanged, "编辑框1");
   EXPECT_EQ(w.selected(), Names{"GetWindowText"});
 
   Raise(EventKind::KeyPressed, "编辑框1", 13);
-  EXPECT_EQ(w.list1().current(), 1);
+  EXPECT_EQ(w.indexList().current(), 1);
 
-  w.list1().userSelects(0);
+  w.indexList().userSelects(0);
   Raise(EventKind::ItemSelected, "列表框1");
   EXPECT_EQ(w.world.globals.pageHistory, (Names{"apiindex", "GetWindow"}));
 }
 
 TEST_F(SearchRoutesTest, TheSearchButtonTheKeywordBoxAndTheResults) {
   using platform::EventKind;
-  w.combo1().setCurrent(3);
-  w.edit2().setText("text");
+  w.modeCombo().setCurrent(3);
+  w.keywordEdit().setText("text");
   Raise(EventKind::Clicked, "按钮1");
-  EXPECT_EQ(w.list2().items(), Names{"GetWindowText"});
+  EXPECT_EQ(w.resultList().items(), Names{"GetWindowText"});
 
-  w.edit2().setText("first");
+  w.keywordEdit().setText("first");
   Raise(EventKind::KeyPressed, "编辑框2", 'A');
-  EXPECT_EQ(w.list2().items(), Names{"GetWindowText"});
+  EXPECT_EQ(w.resultList().items(), Names{"GetWindowText"});
   Raise(EventKind::KeyPressed, "编辑框2", 13);
-  EXPECT_EQ(w.list2().items(), Names{"GetWindow"});
+  EXPECT_EQ(w.resultList().items(), Names{"GetWindow"});
 
-  w.list2().userSelects(0);
+  w.resultList().userSelects(0);
   Raise(EventKind::ItemSelected, "列表框2");
   EXPECT_EQ(w.world.globals.pageHistory,
             (Names{"apiindex", "GetWindowText", "GetWindow", "GetWindow"}));

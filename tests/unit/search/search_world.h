@@ -59,7 +59,7 @@ struct SearchWorld {
 
   // The index lists `names`; the documentation holds `pages`.
   void load(const Names& names, const std::vector<Page>& pages = {}) {
-    for (const std::string& name : names) list1().addItem(name);
+    for (const std::string& name : names) indexList().addItem(name);
     world.globals.documentationText = DocumentationOf(pages);
   }
   // The index lists the pages' names in their order.
@@ -73,20 +73,20 @@ struct SearchWorld {
   T& main(const std::string& name) {
     return *fake.toolkit.control<T>(ui::kMainWindowName, name);
   }
-  fake::FakeListBox& list1() { return main<fake::FakeListBox>("列表框1"); }
-  fake::FakeListBox& list2() { return main<fake::FakeListBox>("列表框2"); }
+  fake::FakeListBox& indexList() { return main<fake::FakeListBox>("列表框1"); }
+  fake::FakeListBox& resultList() { return main<fake::FakeListBox>("列表框2"); }
   fake::FakeProgressBar& progress() { return main<fake::FakeProgressBar>("进度条1"); }
-  fake::FakeEditBox& edit1() { return main<fake::FakeEditBox>("编辑框1"); }
-  fake::FakeEditBox& edit2() { return main<fake::FakeEditBox>("编辑框2"); }
-  fake::FakeButton& button1() { return main<fake::FakeButton>("按钮1"); }
-  fake::FakeComboBox& combo1() { return main<fake::FakeComboBox>("组合框1"); }
+  fake::FakeEditBox& filterEdit() { return main<fake::FakeEditBox>("编辑框1"); }
+  fake::FakeEditBox& keywordEdit() { return main<fake::FakeEditBox>("编辑框2"); }
+  fake::FakeButton& searchButton() { return main<fake::FakeButton>("按钮1"); }
+  fake::FakeComboBox& modeCombo() { return main<fake::FakeComboBox>("组合框1"); }
   fake::FakeBalloonTip& balloon() { return main<fake::FakeBalloonTip>("气球提示框1"); }
   std::string tempPage() { return fake.files.content("C:\\Temp\\Tem.htm"); }
 
   Names selected() {
     Names names;
-    for (int i = 0; i < list1().count(); ++i) {
-      if (list1().isSelected(i)) names.push_back(list1().itemText(i));
+    for (int i = 0; i < indexList().count(); ++i) {
+      if (indexList().isSelected(i)) names.push_back(indexList().itemText(i));
     }
     return names;
   }

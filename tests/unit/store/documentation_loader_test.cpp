@@ -64,15 +64,15 @@ TEST(LoadDocumentation, FirstRunScansInPageOrderAndWritesTheCache) {
   auto& w = *start.w;
   LoadDocumentation(w.world);
 
-  EXPECT_EQ(w.list1().items(),
+  EXPECT_EQ(w.indexList().items(),
             (std::vector<std::string>{"Beep", "Get Thing", "SetPixelV", "Rect09", "APIINDEX"}));
   EXPECT_EQ(w.fake.cipher.decrypt(w.fake.files.content(kCache), "index", 1),
             "APIINDEX|Rect09|SetPixelV|Get Thing|Beep|");
   // Seven pages counted (the blank one and the empty last pass among them), each paused for.
   EXPECT_EQ(start.pauses(), std::vector<std::int64_t>(7, kTenMilliseconds));
   EXPECT_EQ(w.statusLine().captions().front(), "首次运行，数据正初始化[0%]\r\nBeep");
-  EXPECT_FALSE(w.list1().disabled());
-  EXPECT_FALSE(w.list1().redrawSuspended());
+  EXPECT_FALSE(w.indexList().disabled());
+  EXPECT_FALSE(w.indexList().redrawSuspended());
 }
 
 TEST(LoadDocumentation, EndsTheStartUpWithTheCategoryIndexShown) {
@@ -103,13 +103,13 @@ TEST(LoadDocumentation, APictureAlreadyThereIsNotWrittenAgain) {
 TEST(LoadDocumentation, TheNextStartFillsFromTheCacheInReverseOrder) {
   Start first(Pages(30));
   LoadDocumentation(first.w->world);
-  std::vector<std::string> expected = first.w->list1().items();
+  std::vector<std::string> expected = first.w->indexList().items();
   std::reverse(expected.begin(), expected.end());
 
   Start second(Pages(30), first.w.get());
   auto& w = *second.w;
   LoadDocumentation(w.world);
-  EXPECT_EQ(w.list1().items(), expected);
+  EXPECT_EQ(w.indexList().items(), expected);
   // A pause after names 9, 19 and 29; percentages of 7.42 rounded down.
   EXPECT_EQ(second.pauses(), std::vector<std::int64_t>(3, kTenMilliseconds));
   const auto captions = w.statusLine().captions();
@@ -152,7 +152,7 @@ TEST(LoadDocumentation, ADamagedCacheIsRejectedDeletedAndEndsTheProgram) {
     EXPECT_EQ(w.statusLine().redrawCount(), 1) << c.what;
     EXPECT_FALSE(w.fake.files.exists(kCache)) << c.what;
     EXPECT_EQ(start.pauses(), std::vector<std::int64_t>{kTwoSeconds}) << c.what;
-    EXPECT_TRUE(w.list1().items().empty()) << c.what;
+    EXPECT_TRUE(w.indexList().items().empty()) << c.what;
   }
 }
 
@@ -163,7 +163,7 @@ TEST(LoadDocumentation, ADamagedBlockEndsBeforeTheIndexIsTouched) {
   w.world.data.documentationBlock = start.block;
   EXPECT_THROW(LoadDocumentation(w.world), fake::ProgramEnded);
   EXPECT_EQ(w.fake.toolkit.exitStatus(), platform::ExitStatus::Failure);
-  EXPECT_FALSE(w.list1().disabled());
+  EXPECT_FALSE(w.indexList().disabled());
   EXPECT_TRUE(w.fake.files.writes().empty());
 }
 
@@ -192,9 +192,9 @@ TEST(LoadDocumentation, TheStatusLineShowsTheNameNumberOverSevenPointFortyTwo) {
   for (const Case& c : cases) {
     const std::size_t at = c.number - 1;
     EXPECT_EQ(scanned[at], "首次运行，数据正初始化[" + std::string(c.percent) + "%]\r\n" +
-                               first.w->list1().items()[at]);
+                               first.w->indexList().items()[at]);
     EXPECT_EQ(cached[at],
-              "正载入[" + std::string(c.percent) + "%]\r\n" + second.w->list1().items()[at]);
+              "正载入[" + std::string(c.percent) + "%]\r\n" + second.w->indexList().items()[at]);
   }
 }
 
@@ -203,7 +203,7 @@ TEST(LoadDocumentation, FillingFromTheCachePausesAfterTheNamesWhoseNumberEndsInN
   LoadDocumentation(first.w->world);
   Start second(Pages(30), first.w.get());
   std::vector<std::size_t> namesAtWaits;
-  OnEachWait(second, [&] { namesAtWaits.push_back(second.w->list1().items().size()); });
+  OnEachWait(second, [&] { namesAtWaits.push_back(second.w->indexList().items().size()); });
   LoadDocumentation(second.w->world);
   EXPECT_EQ(namesAtWaits, (std::vector<std::size_t>{9, 19, 29}));
 }
@@ -218,7 +218,7 @@ TEST(LoadDocumentation, TheScanSkipsNamesWithTheDigitsOneToEightOnly) {
   }
   Start start(pages);
   LoadDocumentation(start.w->world);
-  EXPECT_EQ(start.w->list1().items(), listed);
+  EXPECT_EQ(start.w->indexList().items(), listed);
 }
 
 TEST(LoadDocumentation, ABlankNameIsCountedInThePercentageButNeverShown) {
@@ -237,14 +237,14 @@ TEST(LoadDocumentation, ABlankNameIsCountedInThePercentageButNeverShown) {
 
 TEST(LoadDocumentation, TheLoadTimerIsStoppedBeforeTheLoadingBegins) {
   Start start(Pages(2));
-  auto& timer1 = start.w->splash<fake::FakeTimer>("时钟1");
-  ASSERT_EQ(timer1.period(), 300);
+  auto& loadTimer = start.w->splash<fake::FakeTimer>("时钟1");
+  ASSERT_EQ(loadTimer.period(), 300);
   std::vector<int> periodsAtWaits;
-  OnEachWait(start, [&] { periodsAtWaits.push_back(timer1.period()); });
+  OnEachWait(start, [&] { periodsAtWaits.push_back(loadTimer.period()); });
   ui::OnSplashLoadTimer(start.w->world);
   ASSERT_FALSE(periodsAtWaits.empty());
   EXPECT_EQ(periodsAtWaits, std::vector<int>(periodsAtWaits.size(), 0));
-  EXPECT_EQ(timer1.periods(), std::vector<int>{0});
+  EXPECT_EQ(loadTimer.periods(), std::vector<int>{0});
 }
 
 }  // namespace

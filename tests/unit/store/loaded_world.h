@@ -73,7 +73,7 @@ struct LoadedWorld {
     return *fake.toolkit.control<T>(ui::kSplashWindowName, name);
   }
   fake::FakeBrowser& browser() { return main<fake::FakeBrowser>("超文本浏览框1"); }
-  fake::FakeListBox& list1() { return main<fake::FakeListBox>("列表框1"); }
+  fake::FakeListBox& indexList() { return main<fake::FakeListBox>("列表框1"); }
   fake::FakeProgressBar& progress() { return main<fake::FakeProgressBar>("进度条1"); }
   fake::FakeLabel& statusLine() { return splash<fake::FakeLabel>("透明标签1"); }
   std::string tempPage() { return fake.files.content("C:\\Temp\\Tem.htm"); }

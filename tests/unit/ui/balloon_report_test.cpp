@@ -89,7 +89,7 @@ class BalloonReportTest : public ::testing::Test {
 TEST_F(BalloonReportTest, ReportsAppearAtTheBalloonsOwnPointOrAboveButton2) {
   // MainWindow at 50, 50; 气球提示框1 at 248, 64 and 按钮2 at 232, 504 inside it.
   ShowBalloonReport(main.world, "搜寻结果\r\n\r\nGetDC");
-  ShowBalloonReport(main.world, "置入结果\r\n\r\n分析错误，请手工置入", ReportAnchor::Button2);
+  ShowBalloonReport(main.world, "置入结果\r\n\r\n分析错误，请手工置入", ReportAnchor::CopyButton);
   const std::vector<fake::BalloonPopup> popups = Popups();
   ASSERT_EQ(popups.size(), 2u);
   EXPECT_EQ(popups[0].x, 298);
@@ -108,7 +108,7 @@ TEST_F(BalloonReportTest, TheNextReportFollowsTheMovedWindow) {
   ShowBalloonReport(main.world, "搜寻结果\r\n\r\nA");
   main.window().userMoves(300, 20);
   ShowBalloonReport(main.world, "搜寻结果\r\n\r\nB");
-  ShowBalloonReport(main.world, "操作结果\r\n\r\n读取源代码出错!", ReportAnchor::Button2);
+  ShowBalloonReport(main.world, "操作结果\r\n\r\n读取源代码出错!", ReportAnchor::CopyButton);
   const std::vector<fake::BalloonPopup> popups = Popups();
   ASSERT_EQ(popups.size(), 3u);
   EXPECT_EQ(popups[1].x, 548);

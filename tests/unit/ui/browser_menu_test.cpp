@@ -26,7 +26,7 @@ class BrowserMenuTest : public ::testing::Test {
  protected:
   BrowserMenuTest() : routes(MakeMainWindowEvents(main.world)) {}
 
-  Handle browser() const { return main.world.main.browser1->handle(); }
+  Handle browser() const { return main.world.main.browser->handle(); }
 
   // The browser's child windows as they stand once a page is shown.
   void NestInputWindow() {
@@ -81,7 +81,7 @@ TEST_F(BrowserMenuTest, APageLoadHooksTheRightButtonReleaseThreeFirstChildrenDow
   EXPECT_EQ(finds, expected);
   EXPECT_TRUE(main.fake.win32.hooked(kInput, kWmRButtonUp));
   EXPECT_EQ(HookCalls(), 1);
-  EXPECT_EQ(main.world.globals.popupMenu, main.world.main.menu);
+  EXPECT_EQ(main.world.globals.popupMenu, main.world.main.operationsMenu);
   EXPECT_EQ(main.world.globals.popupOwner, main.world.main.window);
 
   EXPECT_EQ(RightButtonUp(kInput), 0);
@@ -122,11 +122,11 @@ TEST_F(BrowserMenuTest, APageLoadHooksWhateverWindowIsThenThreeLevelsDown) {
 }
 
 TEST_F(BrowserMenuTest, APageLoadResetsTheProgressBarAndLeavesItsMaximum) {
-  main.world.main.progress1->setMaximum(250);
-  main.world.main.progress1->setPosition(60);
+  main.world.main.progressBar->setMaximum(250);
+  main.world.main.progressBar->setPosition(60);
   RaisePageLoaded();  // even a browser without its child windows
-  EXPECT_EQ(main.progress1().position(), 0);
-  EXPECT_EQ(main.progress1().maximum(), 250);
+  EXPECT_EQ(main.progressBar().position(), 0);
+  EXPECT_EQ(main.progressBar().maximum(), 250);
 }
 
 TEST_F(BrowserMenuTest, NoMenuOnceItsWindowIsGone) {
@@ -155,7 +155,7 @@ TEST_P(MissingLevelTest, NothingIsHookedAndNoWindowOutsideTheBrowser) {
   for (int level = 0; level < GetParam().levels; ++level) {
     main.fake.win32.setChildren(chain[level], {chain[level + 1]});
   }
-  main.world.main.progress1->setPosition(40);
+  main.world.main.progressBar->setPosition(40);
 
   RaisePageLoaded();
 
@@ -166,7 +166,7 @@ TEST_P(MissingLevelTest, NothingIsHookedAndNoWindowOutsideTheBrowser) {
     }
   }
   EXPECT_EQ(main.world.globals.popupOwner, main.world.main.window);
-  EXPECT_EQ(main.progress1().position(), 0);
+  EXPECT_EQ(main.progressBar().position(), 0);
   for (Handle window : {kDesktopWindow, kDesktopWindow + 1, kDesktopWindow + 2}) {
     RightButtonUp(window);
   }
@@ -183,7 +183,7 @@ TEST_F(BrowserMenuTest, ABrowserWithoutAWindowHooksNothing) {
   main.fake.win32.setChildren(0, {kDesktopWindow});
   main.fake.win32.setChildren(kDesktopWindow, {kDesktopWindow + 1});
   main.fake.win32.setChildren(kDesktopWindow + 1, {kDesktopWindow + 2});
-  HookBrowserRightClick(main.world, 0, *main.world.main.window, *main.world.main.menu);
+  HookBrowserRightClick(main.world, 0, *main.world.main.window, *main.world.main.operationsMenu);
   EXPECT_EQ(HookCalls(), 0);
   EXPECT_TRUE(main.fake.win32.calls().empty());
 }

@@ -91,8 +91,8 @@ TEST_P(CopyCommandTest, PutsExactlyTheConvertersOutputOnTheClipboard) {
   bool disabledWhileCopying = false;
   std::vector<int> positionsWhileCopying{-1};
   clipboard.probe = [&] {
-    disabledWhileCopying = main.button2().disabled();
-    positionsWhileCopying = main.progress1().positions();
+    disabledWhileCopying = main.copyButton().disabled();
+    positionsWhileCopying = main.progressBar().positions();
   };
   GetParam()(main.world);
 
@@ -100,14 +100,14 @@ TEST_P(CopyCommandTest, PutsExactlyTheConvertersOutputOnTheClipboard) {
   EXPECT_EQ(clipboard.texts, Texts{Converted(GetDcPage())});
   EXPECT_TRUE(disabledWhileCopying);
   EXPECT_TRUE(positionsWhileCopying.empty());  // the progress bar moves after the clipboard
-  EXPECT_EQ(main.progress1().positions(), std::vector<int>{100});
-  EXPECT_EQ(main.progress1().maximum(), 100);
+  EXPECT_EQ(main.progressBar().positions(), std::vector<int>{100});
+  EXPECT_EQ(main.progressBar().maximum(), 100);
   const std::vector<fake::BalloonPopup> popups = Popups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].text, kCopied);
   EXPECT_EQ(popups[0].x, 302);
   EXPECT_EQ(popups[0].y, 504);
-  EXPECT_FALSE(main.button2().disabled());
+  EXPECT_FALSE(main.copyButton().disabled());
   EXPECT_TRUE(main.fake.toolkit.messageBoxes().empty());
   EXPECT_TRUE(main.fake.files.writes().empty());
 }
@@ -136,8 +136,8 @@ class NoDeclarationTest : public DeclarationCommandsTest,
 TEST_P(NoDeclarationTest, CopyReportsTheFailureAndLeavesClipboardAndProgressAlone) {
   CopyDeclaration(main.world);
   EXPECT_TRUE(clipboard.texts.empty());
-  EXPECT_TRUE(main.progress1().positions().empty());
-  EXPECT_FALSE(main.button2().disabled());
+  EXPECT_TRUE(main.progressBar().positions().empty());
+  EXPECT_FALSE(main.copyButton().disabled());
   const std::vector<fake::BalloonPopup> popups = Popups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].text, kCopyFailed);
@@ -151,7 +151,7 @@ TEST_P(NoDeclarationTest, ViewReportsTheFailureAndKeepsTheOldViewerFile) {
   EXPECT_EQ(main.fake.files.content(kViewerFile), "earlier declaration");
   EXPECT_TRUE(main.fake.files.writes().empty());
   EXPECT_TRUE(main.fake.starter.commandLines().empty());
-  EXPECT_TRUE(main.progress1().positions().empty());
+  EXPECT_TRUE(main.progressBar().positions().empty());
   const std::vector<fake::BalloonPopup> popups = Popups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].text, kViewFailed);
@@ -197,7 +197,7 @@ TEST_F(DeclarationCommandsTest, ViewWritesTheHeadedDeclarationThenStartsTheViewe
   EXPECT_FALSE(viewerStartedDuringWait);
   EXPECT_EQ(main.fake.win32.now(), 100 * 10000);  // 100 ms in 100-ns units
   EXPECT_EQ(main.fake.starter.commandLines(), Texts{kNotepad + " " + kViewerFile});
-  EXPECT_EQ(main.progress1().positions(), std::vector<int>{100});
+  EXPECT_EQ(main.progressBar().positions(), std::vector<int>{100});
   EXPECT_TRUE(Popups().empty());
   EXPECT_TRUE(clipboard.texts.empty());
   EXPECT_EQ(main.fake.files.content(kTempPage), GetDcPage());
@@ -205,9 +205,9 @@ TEST_F(DeclarationCommandsTest, ViewWritesTheHeadedDeclarationThenStartsTheViewe
 
 TEST_F(DeclarationCommandsTest, ViewNeverTouchesButton2) {
   ShowPageFile(GetDcPage());
-  main.button2().setDisabled(true);
+  main.copyButton().setDisabled(true);
   ViewDeclaration(main.world);
-  EXPECT_TRUE(main.button2().disabled());
+  EXPECT_TRUE(main.copyButton().disabled());
 }
 
 TEST_F(DeclarationCommandsTest, PathsWithSpacesStayUnquotedInTheCommandLine) {
@@ -231,7 +231,7 @@ TEST_F(DeclarationCommandsTest, ViewWithoutTheViewerOnlySaysSo) {
   EXPECT_EQ(boxes[0].flags, 16);
   EXPECT_TRUE(main.fake.files.writes().empty());
   EXPECT_TRUE(main.fake.starter.commandLines().empty());
-  EXPECT_TRUE(main.progress1().positions().empty());
+  EXPECT_TRUE(main.progressBar().positions().empty());
   EXPECT_TRUE(Popups().empty());
   EXPECT_TRUE(main.fake.win32.calls().empty());  // no pause either
 }

@@ -97,7 +97,7 @@ TEST_F(EventRoutesTest, PostedEventsWaitForTheNextDispatch) {
 
 TEST_F(EventRoutesTest, SplashTimersAreWiredAndTheirControlsKnown) {
   LoadSplashWindow(world);
-  ASSERT_NE(world.splash.timer1, nullptr);
+  ASSERT_NE(world.splash.loadTimer, nullptr);
   const std::vector<Route> routes = SplashWindowRoutes();
   ASSERT_EQ(routes.size(), 2u);
   EXPECT_EQ(routes[0].kind, EventKind::TimerElapsed);

@@ -204,16 +204,16 @@ TEST(FormsTest, SplashWindowShowsItsPictureAndTheStatusLine) {
 
 TEST(FormsTest, SplashTimersStartTheLoadingAfter300MillisecondsAndWaitStopped) {
   const WindowSpec splash = SplashWindowSpec();
-  const ControlSpec* timer1 = Find(splash, "时钟1");
-  const ControlSpec* timer2 = Find(splash, "时钟2");
-  ASSERT_NE(timer1, nullptr);
-  ASSERT_NE(timer2, nullptr);
-  EXPECT_EQ(timer1->kind, ControlKind::Timer);
-  EXPECT_EQ(timer2->kind, ControlKind::Timer);
-  EXPECT_EQ(timer1->period, 300);
-  EXPECT_EQ(timer2->period, 0);
-  EXPECT_FALSE(timer1->visible);
-  EXPECT_FALSE(timer2->visible);
+  const ControlSpec* loadTimer = Find(splash, "时钟1");
+  const ControlSpec* closeTimer = Find(splash, "时钟2");
+  ASSERT_NE(loadTimer, nullptr);
+  ASSERT_NE(closeTimer, nullptr);
+  EXPECT_EQ(loadTimer->kind, ControlKind::Timer);
+  EXPECT_EQ(closeTimer->kind, ControlKind::Timer);
+  EXPECT_EQ(loadTimer->period, 300);
+  EXPECT_EQ(closeTimer->period, 0);
+  EXPECT_FALSE(loadTimer->visible);
+  EXPECT_FALSE(closeTimer->visible);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(MainWindowRoutes, EachMenuItemReachesItsOwnRoutine) {
 
   // The table covers the menu as the form builds it, separators aside.
   MenuWorld design;
-  const platform::Menu& menu = *design.main.world.main.menu;
+  const platform::Menu& menu = *design.main.world.main.operationsMenu;
   std::set<std::string> items;
   for (int i = 0; i < menu.itemCount(); ++i) {
     if (!menu.isSeparator(i)) items.insert(menu.itemCaption(i));

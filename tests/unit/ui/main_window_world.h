@@ -36,10 +36,10 @@ struct MainWindowWorld {
   fake::FakeBalloonTip& balloon() {
     return *fake.toolkit.control<fake::FakeBalloonTip>(kMainWindowName, "气球提示框1");
   }
-  fake::FakeButton& button2() {
+  fake::FakeButton& copyButton() {
     return *fake.toolkit.control<fake::FakeButton>(kMainWindowName, "按钮2");
   }
-  fake::FakeProgressBar& progress1() {
+  fake::FakeProgressBar& progressBar() {
     return *fake.toolkit.control<fake::FakeProgressBar>(kMainWindowName, "进度条1");
   }
 

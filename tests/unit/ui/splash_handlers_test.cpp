@@ -15,7 +15,7 @@ struct SplashStart {
       : w(velmora::testing::SealedData(
             {{"apiindex", "<html>index</html>"}, {"Beep", "<html>b</html>"}}, block)) {}
 
-  fake::FakeTimer& timer2() { return w.splash<fake::FakeTimer>("时钟2"); }
+  fake::FakeTimer& closeTimer() { return w.splash<fake::FakeTimer>("时钟2"); }
 
   std::string block;
   velmora::testing::LoadedWorld w;
@@ -24,7 +24,7 @@ struct SplashStart {
 TEST(SplashHandlers, TheSplashLeftOpenHandsOverToTheMainWindow) {
   SplashStart start;
   OnSplashLoadTimer(start.w.world);
-  EXPECT_EQ(start.timer2().period(), 1000);
+  EXPECT_EQ(start.closeTimer().period(), 1000);
   EXPECT_EQ(start.w.fake.toolkit.endProgramCalls(), 0);
 
   OnSplashCloseTimer(start.w.world);
@@ -59,7 +59,7 @@ TEST_P(SplashClosedWhileLoading, NoWindowIsShownAndOnlyATrayKeepsTheProgramGoing
     EXPECT_TRUE(toolkit.trayInstalled()) << "the way back to the program";
   }
   EXPECT_EQ(toolkit.endProgramCalls(), GetParam().ends ? 1 : 0);
-  EXPECT_EQ(start.timer2().periods(), std::vector<int>{}) << "时钟2 never started";
+  EXPECT_EQ(start.closeTimer().periods(), std::vector<int>{}) << "时钟2 never started";
   EXPECT_FALSE(start.w.world.main.window->visible());
   // The loading itself went through to its end either way.
   EXPECT_EQ(start.w.world.globals.pageHistory.size(), 2u);
