@@ -39,9 +39,10 @@ class Win32 {
                                                   std::uint32_t wakeMask) = 0;
   virtual bool CloseHandle(Handle handle) = 0;
 
-  // Calls `routine` each time `message` reaches `window`. Attaching again to the same window and
-  // message replaces the routine; it never adds a second one.
-  virtual bool attachMessageHook(Handle window, std::uint32_t message, HookRoutine routine) = 0;
+  // Calls `routine` with the four values of WM_RBUTTONUP each time the right mouse button is
+  // released over `window`: the one message the system hooks. Hooking the same window again
+  // replaces the routine; it never adds a second one. False when there is no such window.
+  virtual bool hookRightButtonRelease(Handle window, HookRoutine routine) = 0;
 };
 
 }  // namespace velmora::platform

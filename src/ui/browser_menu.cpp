@@ -38,12 +38,10 @@ void HookBrowserRightClick(app::World& world, platform::Handle browserWindow,
       browserWindow == 0 ? 0 : FirstChildDown(win32, browserWindow, kInputWindowDepth);
   // Without the input window the page stays without the menu until the next page load.
   if (input == 0) return;
-  win32.attachMessageHook(input, platform::kWmRButtonUp,
-                          [&world](platform::Handle window, std::uint32_t message,
-                                   std::intptr_t wParam, std::intptr_t lParam) {
-                            return BrowserRightClickCallback(world, window, message, wParam,
-                                                             lParam);
-                          });
+  win32.hookRightButtonRelease(input, [&world](platform::Handle window, std::uint32_t message,
+                                               std::intptr_t wParam, std::intptr_t lParam) {
+    return BrowserRightClickCallback(world, window, message, wParam, lParam);
+  });
 }
 
 int ShowBrowserMenu(app::World& world) {

@@ -58,8 +58,8 @@ TEST(FakeWin32Test, FindWindowWalksTheChildTree) {
 
 TEST(FakeWin32Test, AttachingAgainReplacesTheHook) {
   FakeWin32 win32;
-  win32.attachMessageHook(5, platform::kWmRButtonUp, [](auto, auto, auto, auto) { return 1; });
-  win32.attachMessageHook(5, platform::kWmRButtonUp, [](auto, auto, auto, auto) { return 2; });
+  win32.hookRightButtonRelease(5, [](auto, auto, auto, auto) { return 1; });
+  win32.hookRightButtonRelease(5, [](auto, auto, auto, auto) { return 2; });
   EXPECT_EQ(win32.deliver(5, platform::kWmRButtonUp), 2);
   EXPECT_EQ(win32.deliver(6, platform::kWmRButtonUp), 0);
 }

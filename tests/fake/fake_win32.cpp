@@ -107,12 +107,11 @@ bool FakeWin32::CloseHandle(platform::Handle handle) {
   return timers_.erase(handle) == 1;
 }
 
-bool FakeWin32::attachMessageHook(platform::Handle window, std::uint32_t message,
-                                  platform::HookRoutine routine) {
+bool FakeWin32::hookRightButtonRelease(platform::Handle window, platform::HookRoutine routine) {
   std::lock_guard lock(mutex_);
-  record("attachMessageHook", {static_cast<std::int64_t>(window), message});
+  record("hookRightButtonRelease", {static_cast<std::int64_t>(window)});
   if (window == 0) return false;
-  hooks_[{window, message}] = std::move(routine);
+  hooks_[window] = std::move(routine);
   return true;
 }
 
@@ -126,16 +125,17 @@ std::int32_t FakeWin32::deliver(platform::Handle window, std::uint32_t message, 
   platform::HookRoutine routine;
   {
     std::lock_guard lock(mutex_);
-    auto found = hooks_.find({window, message});
+    if (message != platform::kWmRButtonUp) return 0;
+    auto found = hooks_.find(window);
     if (found == hooks_.end()) return 0;
     routine = found->second;
   }
   return routine(window, message, w, l);
 }
 
-bool FakeWin32::hooked(platform::Handle window, std::uint32_t message) const {
+bool FakeWin32::hooked(platform::Handle window) const {
   std::lock_guard lock(mutex_);
-  return hooks_.count({window, message}) == 1;
+  return hooks_.count(window) == 1;
 }
 
 std::vector<Win32Call> FakeWin32::calls() const {

@@ -33,8 +33,7 @@ class FakeWin32 final : public platform::Win32 {
                                           bool waitAll, std::uint32_t milliseconds,
                                           std::uint32_t wakeMask) override;
   bool CloseHandle(platform::Handle handle) override;
-  bool attachMessageHook(platform::Handle window, std::uint32_t message,
-                         platform::HookRoutine routine) override;
+  bool hookRightButtonRelease(platform::Handle window, platform::HookRoutine routine) override;
 
   // Set-up.
   void setChildren(platform::Handle parent, std::vector<platform::Handle> children);
@@ -42,10 +41,11 @@ class FakeWin32 final : public platform::Win32 {
   void setSendMessageResult(std::intptr_t result) { sendResult_ = result; }
   void failTimerCreation(bool fail) { failCreate_ = fail; }
 
-  // The message reaching the window: runs the hooked routine, 0 when none is attached.
+  // The message reaching the window: a right-button release runs the hooked routine; any other
+  // message, or a window without a hook, gives 0.
   std::int32_t deliver(platform::Handle window, std::uint32_t message, std::intptr_t w = 0,
                        std::intptr_t l = 0);
-  bool hooked(platform::Handle window, std::uint32_t message) const;
+  bool hooked(platform::Handle window) const;
 
   std::vector<Win32Call> calls() const;
   std::vector<std::string> callNames() const;
@@ -63,7 +63,7 @@ class FakeWin32 final : public platform::Win32 {
   std::vector<Win32Call> calls_;
   std::map<platform::Handle, std::vector<platform::Handle>> children_;
   std::map<platform::Handle, WaitableTimer> timers_;
-  std::map<std::pair<platform::Handle, std::uint32_t>, platform::HookRoutine> hooks_;
+  std::map<platform::Handle, platform::HookRoutine> hooks_;
   std::function<bool()> eventsPending_;
   std::intptr_t sendResult_ = 0;
   bool failCreate_ = false;

@@ -151,8 +151,8 @@ TEST_F(BrowserTest, ThreeFirstChildrenDownIsTheWidgetThatGetsThePageMouseInput) 
     ++calls;
     return 0;
   };
-  win32.attachMessageHook(third, platform::kWmRButtonUp, hook);
-  win32.attachMessageHook(third, platform::kWmRButtonUp, hook);
+  win32.hookRightButtonRelease(third, hook);
+  win32.hookRightButtonRelease(third, hook);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(input->window()));
   pressAt(input, Qt::RightButton, QPoint(20, 20));
   EXPECT_EQ(calls, 0);

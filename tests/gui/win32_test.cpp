@@ -1,5 +1,5 @@
 // The Win32 calls over Qt: waitable timers waited for while events are dispatched, window
-// handles and their first children, the system commands, and the message hook.
+// handles and their first children, the system commands, and the right-button hook.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -110,12 +110,14 @@ TEST_F(Win32Test, MinimizeAndRestoreBothBringBackAHiddenWindow) {
 TEST_F(Win32Test, TheHookSeesTheRightButtonReleaseOnceHoweverOftenAttached) {
   const Handle button = window->control(gbk("按钮1"))->handle();
   int calls = 0;
+  std::uint32_t message = 0;
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(win32.attachMessageHook(button, platform::kWmRButtonUp,
-                                        [&](Handle, std::uint32_t, std::intptr_t, std::intptr_t) {
-                                          ++calls;
-                                          return 0;
-                                        }));
+    ASSERT_TRUE(win32.hookRightButtonRelease(
+        button, [&](Handle, std::uint32_t hooked, std::intptr_t, std::intptr_t) {
+          ++calls;
+          message = hooked;
+          return 0;
+        }));
   }
   QWidget* widget = qt::HandleRegistry::instance().widget(button);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
@@ -124,6 +126,7 @@ TEST_F(Win32Test, TheHookSeesTheRightButtonReleaseOnceHoweverOftenAttached) {
   EXPECT_EQ(calls, 0);
   releaseAt(widget, Qt::RightButton, centre);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(message, platform::kWmRButtonUp);
   pressAt(widget, Qt::LeftButton, centre);
   releaseAt(widget, Qt::LeftButton, centre);
   EXPECT_EQ(calls, 1);

@@ -37,7 +37,7 @@ void restore(QWidget& window) {
 
 }  // namespace
 
-// One application-wide event filter for every hook. The right button's release counts where it
+// One application-wide event filter for every right-button hook. The release counts where it
 // happens, as a window under the pointer gets it on Windows: Qt would hand it to the widget that
 // got the press, so a press on the page released elsewhere would reach the page, and a press
 // elsewhere released over the page would not. Only the window system's event, as it arrives at
@@ -50,8 +50,8 @@ class QtWin32::HookFilter final : public QObject {
     }
   }
 
-  void attach(platform::Handle handle, std::uint32_t message, platform::HookRoutine routine) {
-    hooks_[{handle, message}] = std::move(routine);  // attaching again replaces
+  void attach(platform::Handle handle, platform::HookRoutine routine) {
+    hooks_[handle] = std::move(routine);  // attaching again replaces
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -64,11 +64,11 @@ class QtWin32::HookFilter final : public QObject {
     // Copy first: the routine may attach hooks again.
     std::vector<std::pair<platform::Handle, platform::HookRoutine>> calls;
     QWidget* hookedUnder = nullptr;
-    for (const auto& [key, routine] : hooks_) {
-      QWidget* hooked = HandleRegistry::instance().widget(key.first);
-      if (key.second != platform::kWmRButtonUp || hooked == nullptr) continue;
+    for (const auto& [handle, routine] : hooks_) {
+      QWidget* hooked = HandleRegistry::instance().widget(handle);
+      if (hooked == nullptr) continue;
       if (hooked == under || hooked->isAncestorOf(under)) {
-        calls.emplace_back(key.first, routine);
+        calls.emplace_back(handle, routine);
         hookedUnder = hooked;
       }
     }
@@ -82,7 +82,7 @@ class QtWin32::HookFilter final : public QObject {
   }
 
  private:
-  std::map<std::pair<platform::Handle, std::uint32_t>, platform::HookRoutine> hooks_;
+  std::map<platform::Handle, platform::HookRoutine> hooks_;
 };
 
 QtWin32::QtWin32() : hooks_(new HookFilter) {}
@@ -235,10 +235,9 @@ bool QtWin32::CloseHandle(platform::Handle handle) {
   return timers_.erase(handle) != 0;
 }
 
-bool QtWin32::attachMessageHook(platform::Handle window, std::uint32_t message,
-                                platform::HookRoutine routine) {
+bool QtWin32::hookRightButtonRelease(platform::Handle window, platform::HookRoutine routine) {
   if (HandleRegistry::instance().widget(window) == nullptr) return false;
-  hooks_->attach(window, message, std::move(routine));
+  hooks_->attach(window, std::move(routine));
   return true;
 }
 

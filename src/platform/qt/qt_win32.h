@@ -10,7 +10,7 @@
 namespace velmora::qt {
 
 // The Win32 calls over Qt: window handles from the HandleRegistry, waitable timers on the
-// steady clock waited for on Qt's event dispatcher, and message hooks as event filters.
+// steady clock waited for on Qt's event dispatcher, and the right-button hook as an event filter.
 class QtWin32 final : public platform::Win32 {
  public:
   QtWin32();
@@ -30,8 +30,7 @@ class QtWin32 final : public platform::Win32 {
                                           bool waitAll, std::uint32_t milliseconds,
                                           std::uint32_t wakeMask) override;
   bool CloseHandle(platform::Handle handle) override;
-  bool attachMessageHook(platform::Handle window, std::uint32_t message,
-                         platform::HookRoutine routine) override;
+  bool hookRightButtonRelease(platform::Handle window, platform::HookRoutine routine) override;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -58,9 +58,7 @@ class RecordingWin32 final : public platform::Win32 {
     closed = handle;
     return true;
   }
-  bool attachMessageHook(platform::Handle, std::uint32_t, platform::HookRoutine) override {
-    return true;
-  }
+  bool hookRightButtonRelease(platform::Handle, platform::HookRoutine) override { return true; }
 
   static constexpr platform::Handle kTimer = 0x4242;
   std::deque<std::uint32_t> answers;

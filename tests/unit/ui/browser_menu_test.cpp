@@ -46,7 +46,8 @@ class BrowserMenuTest : public ::testing::Test {
 
   int HookCalls() const {
     int count = 0;
-    for (const auto& call : main.fake.win32.calls()) count += call.function == "attachMessageHook";
+    for (const auto& call : main.fake.win32.calls())
+      count += call.function == "hookRightButtonRelease";
     return count;
   }
 
@@ -79,7 +80,7 @@ TEST_F(BrowserMenuTest, APageLoadHooksTheRightButtonReleaseThreeFirstChildrenDow
       {kSecond, 0, 0, 0},
   };
   EXPECT_EQ(finds, expected);
-  EXPECT_TRUE(main.fake.win32.hooked(kInput, kWmRButtonUp));
+  EXPECT_TRUE(main.fake.win32.hooked(kInput));
   EXPECT_EQ(HookCalls(), 1);
   EXPECT_EQ(main.world.globals.popupMenu, main.world.main.operationsMenu);
   EXPECT_EQ(main.world.globals.popupOwner, main.world.main.window);
