@@ -9,8 +9,8 @@
 #include "app/pause.h"
 #include "app/world.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/win32/handle_registry.h"
 
 namespace velmora::guitest {
 namespace {

@@ -13,8 +13,8 @@
 #include "control_widget.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_menu.h"
+#include "platform/qt/toolkit/qt_menu.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "ui/window_loading.h"
 
 namespace velmora::guitest {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/world.h"
-#include "platform/qt/qt_browser.h"
+#include "platform/qt/browser/qt_browser.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sodium/sodium_cipher.h"
 
