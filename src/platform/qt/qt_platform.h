@@ -28,7 +28,7 @@ class QtPlatform final {
   QtFolders folders;
   QtClipboard clipboard;
   QtProgramStarter starter;
-  QtThreads threads;
+  JoinableThreads threads;
 
  private:
   platform::Platform bundle_;

@@ -4,11 +4,11 @@
 
 namespace velmora::qt {
 
-QtThreads::~QtThreads() {
+JoinableThreads::~JoinableThreads() {
   joinAll();
 }
 
-bool QtThreads::startThread(std::function<void()> routine) {
+bool JoinableThreads::startThread(std::function<void()> routine) {
   auto ended = std::make_shared<std::atomic<bool>>(false);
   bool started = true;
   std::vector<Worker> finished;
@@ -38,7 +38,7 @@ bool QtThreads::startThread(std::function<void()> routine) {
   return started;
 }
 
-void QtThreads::joinAll() {
+void JoinableThreads::joinAll() {
   std::vector<Worker> workers;
   {
     std::lock_guard lock(mutex_);

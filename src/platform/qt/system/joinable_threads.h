@@ -9,13 +9,14 @@
 
 namespace velmora::qt {
 
-// Keeps every thread it starts, so that the end of the program can join them.
-class QtThreads final : public platform::Threads {
+// Worker threads on std::thread (no Qt in here): every thread it starts is kept, so that the end
+// of the program can join them.
+class JoinableThreads final : public platform::Threads {
  public:
-  QtThreads() = default;
-  ~QtThreads() override;
-  QtThreads(const QtThreads&) = delete;
-  QtThreads& operator=(const QtThreads&) = delete;
+  JoinableThreads() = default;
+  ~JoinableThreads() override;
+  JoinableThreads(const JoinableThreads&) = delete;
+  JoinableThreads& operator=(const JoinableThreads&) = delete;
 
   bool startThread(std::function<void()> routine) override;
   void joinAll() override;
