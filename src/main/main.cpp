@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "app/start_program.h"
-#include "app/world.h"
 #include "embedded_documentation.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sodium/sodium_cipher.h"
+#include "world/world.h"
 
 int main(int argc, char** argv) {
   if (!velmora::qt::displayNamed()) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/world.h"
 #include "platform/events.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

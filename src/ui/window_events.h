@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/world.h"
 #include "ui/event_routes.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

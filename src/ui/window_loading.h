@@ -1,8 +1,8 @@
 #pragma once
 // Loading the two windows with their event wiring; the world keeps the wiring and learns the
 // controls before the window's Created event is handled.
-#include "app/world.h"
 #include "platform/window.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::app {
 

@@ -1,4 +1,4 @@
-#include "app/pause.h"
+#include "world/pause.h"
 
 namespace velmora::app {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/globals.h"
 #include "platform/platform.h"
 #include "store/page_head_table.h"
+#include "world/globals.h"
 
 namespace velmora::app {
 

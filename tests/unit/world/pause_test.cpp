@@ -1,4 +1,4 @@
-#include "app/pause.h"
+#include "world/pause.h"
 
 #include <gtest/gtest.h>
 
