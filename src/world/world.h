@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "store/page_head_table.h"
 #include "world/globals.h"
+#include "world/page_head_table.h"
 
 namespace velmora::app {
 
