@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/window_loading.h"
 #include "store/page_history.h"
-#include "ui/window_loading.h"
 
 namespace velmora::app {
 

@@ -4,7 +4,7 @@
 
 #include "app/globals_lifecycle.h"
 #include "app/search_worker_stop.h"
-#include "ui/window_loading.h"
+#include "app/window_loading.h"
 
 namespace velmora::app {
 

@@ -10,12 +10,12 @@
 
 #include "app/globals_lifecycle.h"
 #include "app/search_worker_stop.h"
+#include "app/window_loading.h"
 #include "control_widget.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
 #include "platform/qt/toolkit/qt_menu.h"
 #include "platform/qt/win32/handle_registry.h"
-#include "ui/window_loading.h"
 
 namespace velmora::guitest {
 

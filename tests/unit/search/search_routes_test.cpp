@@ -1,8 +1,8 @@
 // The main window's events reach the filter and the searches.
 #include <gtest/gtest.h>
 
+#include "app/window_events.h"
 #include "ui/forms.h"
-#include "ui/window_events.h"
 #include "unit/search/search_world.h"
 
 namespace velmora::search {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
 #include "main_window_world.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 namespace {

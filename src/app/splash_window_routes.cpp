@@ -1,6 +1,6 @@
+#include "app/window_events.h"
 #include "ui/control_binding.h"
 #include "ui/splash_handlers.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 

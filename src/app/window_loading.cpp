@@ -1,8 +1,8 @@
-#include "ui/window_loading.h"
+#include "app/window_loading.h"
 
+#include "app/window_events.h"
 #include "ui/control_binding.h"
 #include "ui/forms.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 

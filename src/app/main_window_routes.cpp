@@ -1,4 +1,5 @@
 #include "app/main_window_created.h"
+#include "app/window_events.h"
 #include "search/keyword_search.h"
 #include "search/quick_filter.h"
 #include "ui/browser_menu.h"
@@ -7,7 +8,6 @@
 #include "ui/forms.h"
 #include "ui/navigation.h"
 #include "ui/tray_and_exit.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 

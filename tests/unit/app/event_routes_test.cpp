@@ -1,15 +1,15 @@
 // The event wiring: an event reaches the routine its kind and source name, with the arguments
 // that routine takes; the world knows the controls before the created handler runs.
-#include "ui/event_routes.h"
+#include "app/event_routes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
+#include "app/window_loading.h"
 #include "fake/fake_platform.h"
-#include "ui/window_events.h"
-#include "ui/window_loading.h"
 
 namespace velmora::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/event_routes.h"
+#include "app/event_routes.h"
 
 #include <utility>
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "main_window_world.h"
-#include "ui/window_events.h"
+#include "app/window_events.h"
 #include "unit/convert/function_page.h"
 #include "unit/store/loaded_world.h"
+#include "unit/ui/main_window_world.h"
 
 namespace velmora::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/event_routes.h"
+#include "app/event_routes.h"
 #include "world/world.h"
 
 namespace velmora::ui {
