@@ -2,34 +2,34 @@
 
 #include <utility>
 
-namespace velmora::ui {
+namespace velmora::app {
 
-Handler Run(void (*routine)(app::World&)) {
-  return [routine](app::World& world, const platform::Event&) {
+Handler Run(void (*routine)(World&)) {
+  return [routine](World& world, const platform::Event&) {
     routine(world);
     return 0;
   };
 }
 
-Handler RunWithText(void (*routine)(app::World&, const std::string&)) {
-  return [routine](app::World& world, const platform::Event& event) {
+Handler RunWithText(void (*routine)(World&, const std::string&)) {
+  return [routine](World& world, const platform::Event& event) {
     routine(world, event.text);
     return 0;
   };
 }
 
-Handler RunWithKey(void (*routine)(app::World&, std::int32_t, std::int32_t)) {
-  return [routine](app::World& world, const platform::Event& event) {
+Handler RunWithKey(void (*routine)(World&, std::int32_t, std::int32_t)) {
+  return [routine](World& world, const platform::Event& event) {
     routine(world, event.arg1, event.arg2);
     return 0;
   };
 }
 
-Handler Answer(int (*routine)(app::World&)) {
-  return [routine](app::World& world, const platform::Event&) { return routine(world); };
+Handler Answer(int (*routine)(World&)) {
+  return [routine](World& world, const platform::Event&) { return routine(world); };
 }
 
-RoutedEvents::RoutedEvents(app::World& world, std::vector<Route> routes, ControlBinder binder)
+RoutedEvents::RoutedEvents(World& world, std::vector<Route> routes, ControlBinder binder)
     : world_(world), routes_(std::move(routes)), binder_(binder) {}
 
 int RoutedEvents::onEvent(platform::Window& window, const platform::Event& event) {
@@ -42,4 +42,4 @@ int RoutedEvents::onEvent(platform::Window& window, const platform::Event& event
   return 0;  // events no route names are not handled
 }
 
-}  // namespace velmora::ui
+}  // namespace velmora::app

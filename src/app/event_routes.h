@@ -10,10 +10,10 @@
 #include "platform/events.h"
 #include "world/world.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 
 // The result goes back to the toolkit; only a close request reads it (non-zero refuses).
-using Handler = std::function<int(app::World&, const platform::Event&)>;
+using Handler = std::function<int(World&, const platform::Event&)>;
 
 struct Route {
   platform::EventKind kind;
@@ -22,29 +22,29 @@ struct Route {
 };
 
 // A routine that reads none of the event's arguments.
-Handler Run(void (*routine)(app::World&));
+Handler Run(void (*routine)(World&));
 // A routine given the event's text (a link's event name).
-Handler RunWithText(void (*routine)(app::World&, const std::string&));
+Handler RunWithText(void (*routine)(World&, const std::string&));
 // A routine given the key code and the second value of a key press.
-Handler RunWithKey(void (*routine)(app::World&, std::int32_t key, std::int32_t shift));
+Handler RunWithKey(void (*routine)(World&, std::int32_t key, std::int32_t shift));
 // A routine whose result answers the event (a close request it may refuse).
-Handler Answer(int (*routine)(app::World&));
+Handler Answer(int (*routine)(World&));
 
 // Runs on the window's Created event before any route: the world learns the window's controls.
-using ControlBinder = void (*)(app::World&, platform::Window&);
+using ControlBinder = void (*)(World&, platform::Window&);
 
 class RoutedEvents final : public platform::EventSink {
  public:
-  RoutedEvents(app::World& world, std::vector<Route> routes, ControlBinder binder);
+  RoutedEvents(World& world, std::vector<Route> routes, ControlBinder binder);
   RoutedEvents(const RoutedEvents&) = delete;
   RoutedEvents& operator=(const RoutedEvents&) = delete;
 
   int onEvent(platform::Window& window, const platform::Event& event) override;
 
  private:
-  app::World& world_;
+  World& world_;
   std::vector<Route> routes_;
   ControlBinder binder_;
 };
 
-}  // namespace velmora::ui
+}  // namespace velmora::app

@@ -12,7 +12,7 @@ void OnMainWindowCreated(World& world) {
   const std::string tempPageFile = world.platform.folders.temporaryFolder() + "Tem.htm";
   world.main.browser1->setAddress(tempPageFile);
   store::SeedPageHistory(world.globals);
-  ui::LoadSplashWindow(world);
+  LoadSplashWindow(world);
 }
 
 }  // namespace velmora::app

@@ -9,37 +9,37 @@
 #include "ui/navigation.h"
 #include "ui/tray_and_exit.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 
 std::vector<Route> MainWindowRoutes() {
   using platform::EventKind;
   return {
-      {EventKind::Created, kMainWindowName, Run(app::OnMainWindowCreated)},
-      {EventKind::MenuItemSelected, "复制源代码", Run(OnMenuCopyDeclaration)},
-      {EventKind::MenuItemSelected, "查看源代码", Run(ViewDeclaration)},
-      {EventKind::MenuItemSelected, "回到目录", Run(OnMenuBackToIndex)},
-      {EventKind::MenuItemSelected, "后退", Run(OnMenuBack)},
-      {EventKind::MenuItemSelected, "前进", Run(OnMenuForward)},
-      {EventKind::Clicked, "按钮2", Run(CopyDeclaration)},
-      {EventKind::LinkClicked, "简单超文本框1", RunWithText(OnCategoryLinkClicked)},
-      {EventKind::Navigate, "超文本浏览框1", Run(OnBrowserNavigate)},
-      {EventKind::PageLoaded, "超文本浏览框1", Run(InstallBrowserMenuHook)},
-      {EventKind::MenuItemSelected, "隐藏", Run(OnMenuHide)},
-      {EventKind::MenuItemSelected, "退出", Run(OnMenuExit)},
-      {EventKind::Clicked, "按钮3", Run(OnExitButton)},
-      {EventKind::Clicked, "按钮4", Run(OnHideButton)},
-      {EventKind::TrayEvent, kMainWindowName,
-       [](app::World& world, const platform::Event& event) {
-         OnTrayEvent(world, event.arg1);
+      {EventKind::Created, ui::kMainWindowName, Run(OnMainWindowCreated)},
+      {EventKind::MenuItemSelected, "复制源代码", Run(ui::OnMenuCopyDeclaration)},
+      {EventKind::MenuItemSelected, "查看源代码", Run(ui::ViewDeclaration)},
+      {EventKind::MenuItemSelected, "回到目录", Run(ui::OnMenuBackToIndex)},
+      {EventKind::MenuItemSelected, "后退", Run(ui::OnMenuBack)},
+      {EventKind::MenuItemSelected, "前进", Run(ui::OnMenuForward)},
+      {EventKind::Clicked, "按钮2", Run(ui::CopyDeclaration)},
+      {EventKind::LinkClicked, "简单超文本框1", RunWithText(ui::OnCategoryLinkClicked)},
+      {EventKind::Navigate, "超文本浏览框1", Run(ui::OnBrowserNavigate)},
+      {EventKind::PageLoaded, "超文本浏览框1", Run(ui::InstallBrowserMenuHook)},
+      {EventKind::MenuItemSelected, "隐藏", Run(ui::OnMenuHide)},
+      {EventKind::MenuItemSelected, "退出", Run(ui::OnMenuExit)},
+      {EventKind::Clicked, "按钮3", Run(ui::OnExitButton)},
+      {EventKind::Clicked, "按钮4", Run(ui::OnHideButton)},
+      {EventKind::TrayEvent, ui::kMainWindowName,
+       [](World& world, const platform::Event& event) {
+         ui::OnTrayEvent(world, event.arg1);
          return 0;
        }},
-      {EventKind::CloseRequested, kMainWindowName, Answer(OnMainWindowClosing)},
+      {EventKind::CloseRequested, ui::kMainWindowName, Answer(ui::OnMainWindowClosing)},
       {EventKind::ItemSelected, "列表框1", Run(search::OnIndexItemSelected)},
       {EventKind::TextChanged, "编辑框1", Run(search::OnFilterTextChanged)},
       {EventKind::KeyPressed, "编辑框1", RunWithKey(search::FindNextInIndex)},
       {EventKind::Clicked, "按钮1", Run(search::StartSearch)},
       {EventKind::KeyPressed, "编辑框2",
-       [](app::World& world, const platform::Event& event) {
+       [](World& world, const platform::Event& event) {
          search::OnKeywordKeyPressed(world, event.arg1);
          return 0;
        }},
@@ -47,8 +47,8 @@ std::vector<Route> MainWindowRoutes() {
   };
 }
 
-std::unique_ptr<platform::EventSink> MakeMainWindowEvents(app::World& world) {
-  return std::make_unique<RoutedEvents>(world, MainWindowRoutes(), BindMainWindowControls);
+std::unique_ptr<platform::EventSink> MakeMainWindowEvents(World& world) {
+  return std::make_unique<RoutedEvents>(world, MainWindowRoutes(), ui::BindMainWindowControls);
 }
 
-}  // namespace velmora::ui
+}  // namespace velmora::app

@@ -14,7 +14,7 @@ void StartProgram(World& world) {
     StopSearchWorker(world);
     ReleaseGlobals(world.globals);
   });
-  ui::LoadMainWindow(world);
+  LoadMainWindow(world);
   world.platform.toolkit.runMessageLoop();
   world.platform.toolkit.endProgram(platform::ExitStatus::Success);
   std::abort();  // ending the program never comes back

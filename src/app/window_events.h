@@ -6,12 +6,12 @@
 #include "app/event_routes.h"
 #include "world/world.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 
 std::vector<Route> MainWindowRoutes();
 std::vector<Route> SplashWindowRoutes();
 
-std::unique_ptr<platform::EventSink> MakeMainWindowEvents(app::World& world);
-std::unique_ptr<platform::EventSink> MakeSplashWindowEvents(app::World& world);
+std::unique_ptr<platform::EventSink> MakeMainWindowEvents(World& world);
+std::unique_ptr<platform::EventSink> MakeSplashWindowEvents(World& world);
 
-}  // namespace velmora::ui
+}  // namespace velmora::app

@@ -4,12 +4,12 @@
 #include "platform/window.h"
 #include "world/world.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 
 // MainWindow as the start window (hidden until the loading is done).
-platform::Window& LoadMainWindow(app::World& world);
+platform::Window& LoadMainWindow(World& world);
 
 // SplashWindow without a parent and not modal.
-platform::Window& LoadSplashWindow(app::World& world);
+platform::Window& LoadSplashWindow(World& world);
 
-}  // namespace velmora::ui
+}  // namespace velmora::app

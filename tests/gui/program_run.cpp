@@ -39,7 +39,7 @@ ProgramRun::~ProgramRun() {
 
 void ProgramRun::start() {
   app::InitGlobals(world_->globals);
-  ui::LoadMainWindow(*world_);
+  app::LoadMainWindow(*world_);
 }
 
 bool ProgramRun::waitUntilLoaded(int deadlineMs) {

@@ -11,7 +11,7 @@
 #include "app/window_loading.h"
 #include "fake/fake_platform.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 namespace {
 
 using platform::Event;
@@ -52,8 +52,8 @@ class EventRoutesTest : public ::testing::Test {
   fake::FakePlatform fake;
   app::World world{fake.platform, {}};
   RoutedEvents events{world,
-                      {{EventKind::Clicked, "按钮3", ui::Run(First)},
-                       {EventKind::MenuItemSelected, "退出", ui::Run(Second)},
+                      {{EventKind::Clicked, "按钮3", app::Run(First)},
+                       {EventKind::MenuItemSelected, "退出", app::Run(Second)},
                        {EventKind::LinkClicked, "简单超文本框1", RunWithText(Linked)},
                        {EventKind::KeyPressed, "编辑框1", RunWithKey(Key)},
                        {EventKind::CloseRequested, "W", Answer(Refuse)}},
@@ -106,4 +106,4 @@ TEST_F(EventRoutesTest, SplashTimersAreWiredAndTheirControlsKnown) {
 }
 
 }  // namespace
-}  // namespace velmora::ui
+}  // namespace velmora::app

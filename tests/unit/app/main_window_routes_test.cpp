@@ -12,7 +12,7 @@
 #include "unit/store/loaded_world.h"
 #include "unit/ui/main_window_world.h"
 
-namespace velmora::ui {
+namespace velmora::app {
 namespace {
 
 const std::string kTempPage = "C:\\Temp\\Tem.htm";
@@ -80,7 +80,7 @@ struct MenuWorld {
     return o;
   }
 
-  testing::MainWindowWorld main;
+  ui::testing::MainWindowWorld main;
   std::unique_ptr<platform::EventSink> routes;
 };
 
@@ -116,4 +116,4 @@ TEST(MainWindowRoutes, EachMenuItemReachesItsOwnRoutine) {
 }
 
 }  // namespace
-}  // namespace velmora::ui
+}  // namespace velmora::app

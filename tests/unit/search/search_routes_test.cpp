@@ -15,7 +15,7 @@ class SearchRoutesTest : public ::testing::Test {
  protected:
   SearchRoutesTest() {
     w.loadPages({{"GetWindow", "<html>first page</html>"}, {"GetWindowText", "<html>text</html>"}});
-    events = ui::MakeMainWindowEvents(w.world);
+    events = app::MakeMainWindowEvents(w.world);
   }
   void Raise(platform::EventKind kind, const std::string& source, int arg1 = 0) {
     platform::Event event;
