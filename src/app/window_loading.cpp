@@ -1,27 +1,24 @@
 #include "app/window_loading.h"
 
 #include "app/window_events.h"
-#include "ui/control_binding.h"
 #include "ui/forms.h"
 
 namespace velmora::app {
 
-// A window loaded again keeps the wiring of the first, which may still be reporting.
+// A window loaded again keeps the wiring of the first, which may still be reporting. The wiring
+// binds the controls to the world on the Created event, which the toolkit raises while it loads
+// the window: before any handler runs.
 
 platform::Window& LoadMainWindow(World& world) {
   if (!world.mainWindowEvents) world.mainWindowEvents = MakeMainWindowEvents(world);
-  platform::Window& window = world.platform.toolkit.loadWindow(
-      ui::MainWindowSpec(), *world.mainWindowEvents, platform::LoadMode::StartWindow);
-  ui::BindMainWindowControls(world, window);
-  return window;
+  return world.platform.toolkit.loadWindow(ui::MainWindowSpec(), *world.mainWindowEvents,
+                                           platform::LoadMode::StartWindow);
 }
 
 platform::Window& LoadSplashWindow(World& world) {
   if (!world.splashWindowEvents) world.splashWindowEvents = MakeSplashWindowEvents(world);
-  platform::Window& window = world.platform.toolkit.loadWindow(
-      ui::SplashWindowSpec(), *world.splashWindowEvents, platform::LoadMode::Modeless);
-  ui::BindSplashWindowControls(world, window);
-  return window;
+  return world.platform.toolkit.loadWindow(ui::SplashWindowSpec(), *world.splashWindowEvents,
+                                           platform::LoadMode::Modeless);
 }
 
 }  // namespace velmora::app
