@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "gui_support.h"
-#include "platform/qt/qt_balloon_tip.h"
-#include "platform/qt/qt_control.h"
+#include "platform/qt/controls/qt_balloon_tip.h"
+#include "platform/qt/controls/qt_control.h"
 #include "platform/qt/qt_platform.h"
 #include "program_run.h"
 

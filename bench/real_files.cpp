@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "platform/qt/qt_files.h"
-#include "platform/qt/qt_folders.h"
+#include "platform/qt/system/qt_files.h"
+#include "platform/qt/system/qt_folders.h"
 
 namespace velmora::bench {
 

@@ -46,7 +46,7 @@ sanitized_tests() {
 
 case "$mode" in
   run)
-    exec "$build/src/platform/qt/velmora"
+    exec "$build/src/main/velmora"
     ;;
   test)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

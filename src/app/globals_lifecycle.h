@@ -1,5 +1,5 @@
 #pragma once
-#include "app/globals.h"
+#include "world/globals.h"
 
 namespace velmora::app {
 

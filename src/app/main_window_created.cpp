@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/window_loading.h"
 #include "store/page_history.h"
 #include "store/page_renderer.h"
-#include "ui/window_loading.h"
 
 namespace velmora::app {
 
@@ -12,7 +12,7 @@ void OnMainWindowCreated(World& world) {
   // The same text ShowPage forms and compares with the browser's address.
   world.main.browser->setAddress(store::TempPageFilePath(world));
   store::SeedPageHistory(world.globals);
-  ui::LoadSplashWindow(world);
+  LoadSplashWindow(world);
 }
 
 }  // namespace velmora::app

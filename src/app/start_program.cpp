@@ -4,7 +4,7 @@
 
 #include "app/globals_lifecycle.h"
 #include "app/search_worker_stop.h"
-#include "ui/window_loading.h"
+#include "app/window_loading.h"
 
 namespace velmora::app {
 
@@ -14,7 +14,7 @@ void StartProgram(World& world) {
     StopSearchWorker(world);
     ReleaseGlobals(world.globals);
   });
-  ui::LoadMainWindow(world);
+  LoadMainWindow(world);
   world.platform.toolkit.runMessageLoop();
   world.platform.toolkit.endProgram(platform::ExitStatus::Success);
   std::abort();  // ending the program never comes back

@@ -4,7 +4,7 @@
 // the keyword marked.
 #include <cstdint>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::search {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::search {
 

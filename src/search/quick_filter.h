@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::search {
 

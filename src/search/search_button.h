@@ -4,7 +4,7 @@
 // always written first.
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::search {
 

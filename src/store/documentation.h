@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "store/page_head_table.h"
+#include "world/world.h"
 
 namespace velmora::store {
 

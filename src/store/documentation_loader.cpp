@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "app/pause.h"
 #include "store/documentation.h"
 #include "store/index_walk.h"
 #include "store/page_marks.h"
 #include "store/page_renderer.h"
 #include "text/text.h"
+#include "world/pause.h"
 
 namespace velmora::store {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::store {
 

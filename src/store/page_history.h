@@ -3,7 +3,7 @@
 // pageHistory[n - 1]; the position is 0 until the seed and within 1..size afterwards.
 #include <string>
 
-#include "app/globals.h"
+#include "world/globals.h"
 
 namespace velmora::store {
 

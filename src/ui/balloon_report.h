@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

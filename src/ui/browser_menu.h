@@ -3,7 +3,7 @@
 // 操作 up at the mouse pointer.
 #include <cstdint>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

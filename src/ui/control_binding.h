@@ -1,7 +1,7 @@
 #pragma once
 // The world reaches each window's controls by the names the forms give them.
-#include "app/world.h"
 #include "platform/window.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/pause.h"
 #include "convert/convert.h"
 #include "store/documentation.h"
 #include "store/page_renderer.h"
 #include "store/page_rendering.h"
 #include "ui/balloon_report.h"
+#include "world/pause.h"
 
 namespace velmora::ui {
 namespace {

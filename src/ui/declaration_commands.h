@@ -1,7 +1,7 @@
 #pragma once
 // The two commands that hand the shown page's declaration to the user: on the clipboard, ready to
 // paste into the Easy Language editor, or in a text file opened in the viewer.
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/tray_and_exit.h"
 
-#include "app/pause.h"
+#include "world/pause.h"
 
 namespace velmora::ui {
 namespace {

@@ -2,7 +2,7 @@
 // Taking MainWindow off the screen and back through the tray icon, and the three ways out.
 #include <cstdint>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::ui {
 

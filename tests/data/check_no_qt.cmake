@@ -1,14 +1,15 @@
-# The system's own code sees the platform only through its interfaces: no Qt header outside the
-# Qt layer. Run as: cmake -DROOT=<source dir> -P check_no_qt.cmake
-file(GLOB_RECURSE sources
-  ${ROOT}/src/app/* ${ROOT}/src/store/* ${ROOT}/src/search/* ${ROOT}/src/ui/*
-  ${ROOT}/src/convert/* ${ROOT}/src/text/*)
-file(GLOB interfaces ${ROOT}/src/platform/*.h ${ROOT}/src/platform/*.cpp)
+# The system's own code sees the platform only through its interfaces: no Qt header anywhere in
+# src/ but in the Qt layer (src/platform/qt) and in the program's main() that wires it to the
+# system (src/main). Run as: cmake -DROOT=<source dir> -P check_no_qt.cmake
+file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
 set(offenders "")
-foreach(file IN LISTS sources interfaces)
-  if(NOT file MATCHES "\\.(h|cpp)$")
+set(checked 0)
+foreach(file IN LISTS sources)
+  file(RELATIVE_PATH relative ${ROOT}/src ${file})
+  if(relative MATCHES "^(platform/qt|main)/")
     continue()
   endif()
+  math(EXPR checked "${checked} + 1")
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/)")
   if(includes)
     list(APPEND offenders "${file}: ${includes}")
@@ -16,6 +17,9 @@ foreach(file IN LISTS sources interfaces)
 endforeach()
 if(offenders)
   list(JOIN offenders "\n" report)
-  message(FATAL_ERROR "Qt headers outside src/platform/qt:\n${report}")
+  message(FATAL_ERROR "Qt headers outside src/platform/qt and src/main:\n${report}")
 endif()
-message(STATUS "no Qt header in the system's code")
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no source of the system's code found under ${ROOT}/src")
+endif()
+message(STATUS "no Qt header in the system's code (${checked} files)")

@@ -8,12 +8,12 @@
 #include <QtTest/QTest>
 
 #include "gui_support.h"
-#include "platform/qt/gbk.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/paths.h"
-#include "platform/qt/qt_browser.h"
-#include "platform/qt/qt_toolkit.h"
-#include "platform/qt/qt_win32.h"
+#include "platform/qt/browser/qt_browser.h"
+#include "platform/qt/system/gbk.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/handle_registry.h"
+#include "platform/qt/win32/qt_win32.h"
 
 namespace velmora::guitest {
 namespace {

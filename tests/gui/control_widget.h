@@ -1,6 +1,6 @@
 #pragma once
 // The Qt widget behind one of the system's controls.
-#include "platform/qt/qt_control.h"
+#include "platform/qt/controls/qt_control.h"
 
 namespace velmora::guitest {
 

@@ -14,9 +14,9 @@
 
 #include "convert/convert.h"
 #include "gui_support.h"
-#include "platform/qt/balloon_popup.h"
-#include "platform/qt/gbk.h"
-#include "platform/qt/handle_registry.h"
+#include "platform/qt/controls/balloon_popup.h"
+#include "platform/qt/system/gbk.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "program_run.h"
 #include "store/page_renderer.h"
 

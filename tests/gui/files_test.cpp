@@ -14,8 +14,8 @@
 #include <string>
 
 #include "gui_support.h"
-#include "platform/qt/paths.h"
-#include "platform/qt/qt_files.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/system/qt_files.h"
 
 namespace velmora::guitest {
 namespace {

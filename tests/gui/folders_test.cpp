@@ -12,9 +12,9 @@
 
 #include "environment_guard.h"
 #include "gui_support.h"
-#include "platform/qt/paths.h"
-#include "platform/qt/qt_files.h"
-#include "platform/qt/qt_folders.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/system/qt_files.h"
+#include "platform/qt/system/qt_folders.h"
 
 namespace velmora::guitest {
 namespace {

@@ -8,8 +8,8 @@
 #include <QtTest/QTest>
 
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_toolkit.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "ui/forms.h"
 
 namespace velmora::guitest {

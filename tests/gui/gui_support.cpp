@@ -4,8 +4,8 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include "platform/qt/gbk.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/system/gbk.h"
 
 namespace velmora::guitest {
 

@@ -15,7 +15,7 @@
 
 #include "control_widget.h"
 #include "gui_support.h"
-#include "platform/qt/qt_control.h"
+#include "platform/qt/controls/qt_control.h"
 #include "program_run.h"
 #include "store/page_renderer.h"
 

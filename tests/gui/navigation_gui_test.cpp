@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gui_support.h"
-#include "platform/qt/paths.h"
+#include "platform/qt/system/paths.h"
 #include "program_run.h"
 
 namespace velmora::guitest {

@@ -11,8 +11,8 @@
 
 #include "desktop_session.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_toolkit.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "program_run.h"
 
 namespace velmora::guitest {

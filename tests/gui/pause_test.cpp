@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "app/pause.h"
-#include "app/world.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/win32/handle_registry.h"
+#include "world/pause.h"
+#include "world/world.h"
 
 namespace velmora::guitest {
 namespace {

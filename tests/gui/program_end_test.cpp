@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "platform/qt/gbk.h"
-#include "platform/qt/qt_toolkit.h"
+#include "platform/qt/system/gbk.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
 #include "program_run.h"
 
 namespace velmora::guitest {

@@ -10,12 +10,12 @@
 
 #include "app/globals_lifecycle.h"
 #include "app/search_worker_stop.h"
+#include "app/window_loading.h"
 #include "control_widget.h"
 #include "embedded_documentation.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_menu.h"
-#include "ui/window_loading.h"
+#include "platform/qt/toolkit/qt_menu.h"
+#include "platform/qt/win32/handle_registry.h"
 
 namespace velmora::guitest {
 
@@ -39,7 +39,7 @@ ProgramRun::~ProgramRun() {
 
 void ProgramRun::start() {
   app::InitGlobals(world_->globals);
-  ui::LoadMainWindow(*world_);
+  app::LoadMainWindow(*world_);
 }
 
 bool ProgramRun::waitUntilLoaded(int deadlineMs) {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/world.h"
-#include "platform/qt/qt_browser.h"
+#include "platform/qt/browser/qt_browser.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sodium/sodium_cipher.h"
+#include "world/world.h"
 
 class QAction;
 class QTimer;

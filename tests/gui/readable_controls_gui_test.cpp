@@ -19,10 +19,10 @@
 
 #include "control_widget.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_browser.h"
-#include "platform/qt/qt_control.h"
-#include "platform/qt/qt_label.h"
+#include "platform/qt/browser/qt_browser.h"
+#include "platform/qt/controls/qt_control.h"
+#include "platform/qt/controls/qt_label.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "program_run.h"
 #include "window_picture.h"
 

@@ -17,8 +17,8 @@
 
 #include "control_widget.h"
 #include "gui_support.h"
-#include "platform/qt/qt_balloon_tip.h"
-#include "platform/qt/qt_control.h"
+#include "platform/qt/controls/qt_balloon_tip.h"
+#include "platform/qt/controls/qt_control.h"
 #include "program_run.h"
 #include "store/documentation.h"
 #include "store/page_marks.h"

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "gui_support.h"
-#include "platform/qt/command_line.h"
-#include "platform/qt/gbk.h"
-#include "platform/qt/paths.h"
-#include "platform/qt/qt_files.h"
-#include "platform/qt/qt_folders.h"
+#include "platform/qt/system/command_line.h"
+#include "platform/qt/system/gbk.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/system/qt_files.h"
+#include "platform/qt/system/qt_folders.h"
 
 namespace velmora::guitest {
 namespace {

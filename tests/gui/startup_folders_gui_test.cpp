@@ -9,8 +9,8 @@
 
 #include "environment_guard.h"
 #include "gui_support.h"
-#include "platform/qt/paths.h"
-#include "platform/qt/qt_folders.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/system/qt_folders.h"
 #include "program_run.h"
 
 namespace velmora::guitest {

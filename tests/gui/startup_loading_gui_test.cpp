@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "gui_support.h"
-#include "platform/qt/gbk.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/paths.h"
+#include "platform/qt/system/gbk.h"
+#include "platform/qt/system/paths.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "program_run.h"
 #include "store/page_renderer.h"
 #include "window_picture.h"

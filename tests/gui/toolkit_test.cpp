@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "gui_support.h"
-#include "platform/qt/qt_balloon_tip.h"
-#include "platform/qt/qt_toolkit.h"
+#include "platform/qt/controls/qt_balloon_tip.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
 
 namespace velmora::guitest {
 namespace {

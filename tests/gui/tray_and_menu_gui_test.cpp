@@ -16,10 +16,10 @@
 
 #include "desktop_session.h"
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_control.h"
-#include "platform/qt/qt_menu.h"
-#include "platform/qt/qt_toolkit.h"
+#include "platform/qt/controls/qt_control.h"
+#include "platform/qt/toolkit/qt_menu.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/handle_registry.h"
 #include "program_run.h"
 #include "store/page_renderer.h"
 

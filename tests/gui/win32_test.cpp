@@ -8,9 +8,9 @@
 #include <QtTest/QTest>
 
 #include "gui_support.h"
-#include "platform/qt/handle_registry.h"
-#include "platform/qt/qt_toolkit.h"
-#include "platform/qt/qt_win32.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/handle_registry.h"
+#include "platform/qt/win32/qt_win32.h"
 
 namespace velmora::guitest {
 namespace {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "convert/convert.h"
 #include "page_html.h"
 #include "page_order.h"
 #include "remark_prose.h"
@@ -13,10 +14,6 @@
 #include "store/page_marks.h"
 #include "store/page_rendering.h"
 #include "text/text.h"
-
-#if VELMORA_DOCGEN_HAS_CONVERTER
-#include "convert/convert.h"
-#endif
 
 namespace velmora::docgen {
 namespace {
@@ -273,11 +270,6 @@ std::vector<Problem> CheckDocumentation(const BuiltDocumentation& built) {
   return report.problems;
 }
 
-#if VELMORA_DOCGEN_HAS_CONVERTER
-bool ConverterAvailable() {
-  return true;
-}
-
 std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
   Reporter report;
   for (const BuiltPage& p : built.pages) {
@@ -307,13 +299,5 @@ std::vector<Problem> CheckConversions(const BuiltDocumentation& built) {
   }
   return report.problems;
 }
-#else
-bool ConverterAvailable() {
-  return false;
-}
-std::vector<Problem> CheckConversions(const BuiltDocumentation&) {
-  return {};
-}
-#endif
 
 }  // namespace velmora::docgen

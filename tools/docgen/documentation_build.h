@@ -32,9 +32,6 @@ BuiltDocumentation AssembleDocumentation(const Content& content);
 // every link names a page, and each page begins as the head rewrite expects.
 std::vector<Problem> CheckDocumentation(const BuiltDocumentation& built);
 
-// Whether the declaration converter is built in; without it CheckConversions finds nothing.
-bool ConverterAvailable();
-
 // Every function page with parameters, as the program shows it, converts without a message, with
 // every parameter's remark filled and with a command line whose remark reads as prose.
 std::vector<Problem> CheckConversions(const BuiltDocumentation& built);

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "platform/platform.h"
-#include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_files.h"
-#include "platform/qt/qt_folders.h"
-#include "platform/qt/qt_program_starter.h"
-#include "platform/qt/qt_threads.h"
-#include "platform/qt/qt_toolkit.h"
-#include "platform/qt/qt_win32.h"
+#include "platform/qt/system/joinable_threads.h"
+#include "platform/qt/system/qt_clipboard.h"
+#include "platform/qt/system/qt_files.h"
+#include "platform/qt/system/qt_folders.h"
+#include "platform/qt/system/qt_program_starter.h"
+#include "platform/qt/toolkit/qt_toolkit.h"
+#include "platform/qt/win32/qt_win32.h"
 
 namespace velmora::qt {
 
@@ -28,7 +28,7 @@ class QtPlatform final {
   QtFolders folders;
   QtClipboard clipboard;
   QtProgramStarter starter;
-  QtThreads threads;
+  JoinableThreads threads;
 
  private:
   platform::Platform bundle_;

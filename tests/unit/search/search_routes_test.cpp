@@ -1,8 +1,8 @@
 // The main window's events reach the filter and the searches.
 #include <gtest/gtest.h>
 
+#include "app/window_events.h"
 #include "ui/forms.h"
-#include "ui/window_events.h"
 #include "unit/search/search_world.h"
 
 namespace velmora::search {
@@ -15,7 +15,7 @@ class SearchRoutesTest : public ::testing::Test {
  protected:
   SearchRoutesTest() {
     w.loadPages({{"GetWindow", "<html>first page</html>"}, {"GetWindowText", "<html>text</html>"}});
-    events = ui::MakeMainWindowEvents(w.world);
+    events = app::MakeMainWindowEvents(w.world);
   }
   void Raise(platform::EventKind kind, const std::string& source, int arg1 = 0) {
     platform::Event event;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/world.h"
 #include "fake/fake_platform.h"
 #include "store/index_walk.h"
 #include "store/page_marks.h"
 #include "ui/control_binding.h"
 #include "ui/forms.h"
+#include "world/world.h"
 
 namespace velmora::testing {
 

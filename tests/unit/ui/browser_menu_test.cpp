@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
 #include "main_window_world.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 namespace {
@@ -24,7 +24,7 @@ constexpr Handle kDesktopWindow = 0x9900;  // a window of another program
 
 class BrowserMenuTest : public ::testing::Test {
  protected:
-  BrowserMenuTest() : routes(MakeMainWindowEvents(main.world)) {}
+  BrowserMenuTest() : routes(app::MakeMainWindowEvents(main.world)) {}
 
   Handle browser() const { return main.world.main.browser->handle(); }
 

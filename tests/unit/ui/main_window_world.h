@@ -3,10 +3,10 @@
 // bound as the Created event binds them; nothing else of the start-up runs.
 #include <functional>
 
-#include "app/world.h"
 #include "fake/fake_platform.h"
 #include "ui/control_binding.h"
 #include "ui/forms.h"
+#include "world/world.h"
 
 namespace velmora::ui::testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window_events.h"
 #include "main_window_world.h"
-#include "ui/window_events.h"
 
 namespace velmora::ui {
 namespace {
@@ -27,7 +27,7 @@ struct SysCommand {
 
 class TrayAndExitTest : public ::testing::Test {
  protected:
-  TrayAndExitTest() : routes(MakeMainWindowEvents(main.world)) {
+  TrayAndExitTest() : routes(app::MakeMainWindowEvents(main.world)) {
     // As the start-up leaves it: the tray icon installed, the window on the screen.
     main.fake.toolkit.setTrayIcon(main.window(), "icon", kTip);
     main.window().setVisible(true);

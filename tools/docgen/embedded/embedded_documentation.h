@@ -3,7 +3,7 @@
 // passwords (GBK), the index cache's expected size and name count, and the AngleArc picture.
 #include <cstddef>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace velmora::documentation {
 
