@@ -36,20 +36,20 @@ struct SearchPage {
   std::string parts[3];     // the description, the parameters, both joined
 };
 
+// The pages in their order, cut at the separators and head markers as the text layer finds them.
 std::vector<Page> PagesOf(std::string_view documentation) {
   std::vector<Page> pages;
-  std::size_t at = 0;
-  while (at < documentation.size()) {
-    const std::size_t end = documentation.find(store::kPageSeparator, at);
-    if (end == std::string_view::npos) break;
-    const std::string_view piece = documentation.substr(at, end - at);
-    const std::size_t head = piece.find(store::kPageHeadMarker);
-    if (head != std::string_view::npos) {
-      const std::string name(piece.substr(0, head));
-      pages.push_back({name, store::FindPageTextByLiteralScan(documentation, name),
-                       static_cast<int>(at + head) + 1});
+  const int separatorLength = text::Length(store::kPageSeparator);
+  for (int at = 1; at <= text::Length(documentation);) {
+    const int end = text::Find(documentation, store::kPageSeparator, at);
+    if (end == -1) break;
+    const std::string piece = text::Mid(documentation, at, end - at);
+    const int head = text::Find(piece, store::kPageHeadMarker);
+    if (head != -1) {
+      const std::string name = text::Left(piece, head - 1);
+      pages.push_back({name, store::FindPageTextByLiteralScan(documentation, name), at + head - 1});
     }
-    at = end + store::kPageSeparator.size();
+    at = end + separatorLength;
   }
   return pages;
 }
